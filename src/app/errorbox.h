@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/errors.h"
+
+#include <QString>
+#include <utility>
+
+// The error box: the one way an error that a command does not handle itself
+// reaches the user.
+void showErrorBox(const QString &message);
+
+// Runs a command; a platform error ends it where it happened and is shown in
+// the error box. What the command changed before stays changed.
+template <typename Command> void guarded(Command &&command)
+{
+    try {
+        std::forward<Command>(command)();
+    } catch (const platform::PlatformError &error) {
+        showErrorBox(error.message());
+    }
+}

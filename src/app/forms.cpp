@@ -1,0 +1,49 @@
+#include "app/forms.h"
+
+#include "app/shellforms.h"
+#include "app/tform1.h"
+#include "chooser/tform2.h"
+#include "editor/tform3.h"
+#include "platform/prompter.h"
+#include "writers/tform4.h"
+
+namespace {
+platform::Prompter *currentPrompter = nullptr;
+
+template <typename Window> void destroy(Window *&window)
+{
+    delete window;
+    window = nullptr;
+}
+} // namespace
+
+platform::Prompter &prompter()
+{
+    return currentPrompter ? *currentPrompter : platform::defaultPrompter();
+}
+
+void createForms(platform::Prompter *prompter)
+{
+    currentPrompter = prompter;
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    OKRightDlg = new TOKRightDlg;
+    Form4 = new TForm4;
+    Form3 = new TForm3;
+    Form5 = new TForm5;
+    UsefulLinksDlg1 = new TUsefulLinksDlg1;
+    WizardForm = new TWizardForm;
+}
+
+void destroyForms()
+{
+    destroy(WizardForm);
+    destroy(UsefulLinksDlg1);
+    destroy(Form5);
+    destroy(Form3);
+    destroy(Form4);
+    destroy(OKRightDlg);
+    destroy(Form2);
+    destroy(Form1);
+    currentPrompter = nullptr;
+}

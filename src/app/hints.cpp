@@ -1,0 +1,95 @@
+#include "app/hints.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+const char *const kHintProperty = "hint";
+
+QString visiblePart(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+} // namespace
+
+void setHint(QObject *object, const QString &hint)
+{
+    object->setProperty(kHintProperty, hint);
+}
+
+QString hintOf(const QObject *object) { return object->property(kHintProperty).toString(); }
+
+QString effectiveHint(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QString hint = hintOf(w);
+        if (!hint.isEmpty())
+            return visiblePart(hint);
+        if (w->isWindow())
+            break;
+    }
+    return {};
+}
+
+HintTracker::HintTracker(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+HintTracker::~HintTracker() { qApp->removeEventFilter(this); }
+
+void HintTracker::watchMenuBar(QMenuBar *bar)
+{
+    connect(bar, &QMenuBar::hovered, this, &HintTracker::showActionHint);
+}
+
+void HintTracker::watchMenu(QMenu *menu)
+{
+    connect(menu, &QMenu::hovered, this, &HintTracker::showActionHint);
+    connect(menu, &QMenu::aboutToShow, this, [this] { ++openMenus_; });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        if (openMenus_ > 0 && --openMenus_ == 0)
+            setCurrent(effectiveHint(QApplication::widgetAt(QCursor::pos())));
+    });
+}
+
+void HintTracker::showActionHint(QAction *action)
+{
+    setCurrent(action ? visiblePart(hintOf(action)) : QString());
+}
+
+bool HintTracker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (openMenus_ > 0 || !watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (!qobject_cast<QMenu *>(widget))
+            setCurrent(effectiveHint(widget));
+        break;
+    case QEvent::Leave:
+        // Leaving a control goes back to the control around it; entering a
+        // neighbour sends its own Enter right after.
+        if (widget->isWindow())
+            setCurrent({});
+        else if (!qobject_cast<QMenu *>(widget))
+            setCurrent(effectiveHint(widget->parentWidget()));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void HintTracker::setCurrent(const QString &hint)
+{
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    Q_EMIT hintChanged();
+}

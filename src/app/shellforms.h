@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+
+// Windows whose contents come later; they take their places in the order of
+// creation already.
+
+class TOKRightDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TOKRightDlg(QWidget *parent = nullptr);
+};
+
+class TForm5 : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TForm5(QObject *parent = nullptr);
+};
+
+class TUsefulLinksDlg1 : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TUsefulLinksDlg1(QWidget *parent = nullptr);
+};
+
+class TWizardForm : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TWizardForm(QWidget *parent = nullptr);
+};
+
+extern TOKRightDlg *OKRightDlg;
+extern TForm5 *Form5;
+extern TUsefulLinksDlg1 *UsefulLinksDlg1;
+extern TWizardForm *WizardForm;

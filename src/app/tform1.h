@@ -1,0 +1,203 @@
+#pragma once
+
+#include "platform/textencoding.h"
+
+#include <QChar>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class HintTracker;
+class ListBox;
+class SpinButton;
+
+// The main window: the project, its lists and panes, and every command.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Controls, named as the program knows them.
+    QLabel *Panel1 = nullptr; // heading panel
+    QLabel *Panel2 = nullptr; // status panel
+    QFrame *Panel3 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *WriteCodeButton = nullptr;
+    QPushButton *selectFilesbutton = nullptr;
+    QPushButton *LoadProjectButton = nullptr;
+    QPushButton *SaveProjectButton = nullptr;
+    QLabel *Label10 = nullptr;
+    QLineEdit *Edit2 = nullptr; // base path box
+    QLabel *Label7 = nullptr;   // saved-state indicator
+    QLabel *Label3 = nullptr;
+    QLineEdit *Edit1 = nullptr; // description box
+    QPushButton *Button2 = nullptr;
+    SpinButton *SpinButton1 = nullptr;
+    ListBox *ListBox1 = nullptr; // page list
+    ListBox *ListBox2 = nullptr; // description list
+    QPlainTextEdit *RichEdit1 = nullptr; // output pane
+    QPushButton *DeleteSelectedItemButton = nullptr;
+    QPushButton *InsertTitleButton2 = nullptr;
+    QPushButton *Button4 = nullptr;
+    QPushButton *OpenFileForEditingButton = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr; // project directory
+    QLabel *Label6 = nullptr; // unsaved-file message
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label5 = nullptr;            // preview pane's file label
+    QPlainTextEdit *RichEdit2 = nullptr; // preview pane
+    QListWidget *ListBox3 = nullptr;     // scratch list of the writers
+
+    // Main menu.
+    QMenu *File1 = nullptr;
+    QMenu *OpenFiles1 = nullptr;
+    QAction *OpenProjectMenu1 = nullptr;
+    QAction *OpenSelectedMenu1 = nullptr;
+    QAction *OpenTOCMenu1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *LoadPreviouslySavedProject1 = nullptr;
+    QAction *SaveCurrentProject1 = nullptr;
+    QAction *N5 = nullptr;
+    QAction *Wizard1 = nullptr;
+    QAction *N10 = nullptr;
+    QAction *Exit1 = nullptr;
+    QMenu *Build1 = nullptr;
+    QAction *TOC1 = nullptr;
+    QMenu *Menu1 = nullptr;
+    QAction *Withabutton1 = nullptr;
+    QAction *Withoutabutton1 = nullptr;
+    QAction *N11 = nullptr;
+    QAction *Array1 = nullptr;
+    QMenu *Tools1 = nullptr;
+    QAction *AddTitlefromFile1 = nullptr;
+    QAction *FindandAddTitlestoAll1 = nullptr;
+    QAction *N8 = nullptr;
+    QAction *DeleteSelectedItem1 = nullptr;
+    QMenu *Help2 = nullptr;
+    QAction *UsefulLinks1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // Pop-up menus: both lists, the preview pane, the output pane.
+    QMenu *PopupMenu1 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *Delete1 = nullptr;
+    QAction *InsertTitle1 = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QAction *N4 = nullptr;
+    QAction *Openthisfileinthetexteditor1 = nullptr;
+    QAction *N6 = nullptr;
+    QAction *Cut1 = nullptr;
+    QAction *Copy1 = nullptr;
+    QAction *Paste1 = nullptr;
+    QAction *Undo1 = nullptr;
+    QAction *N9 = nullptr;
+    QAction *SellectAll1 = nullptr;
+    QAction *N7 = nullptr;
+    QAction *Find1 = nullptr;
+    QAction *Replace1 = nullptr;
+    QAction *Save1 = nullptr;
+    QMenu *PopupMenu3 = nullptr;
+    QAction *CreateTOC1 = nullptr;
+    QAction *CreateMenuwithButton1 = nullptr;
+    QAction *CreateaMenuWthoutaButton1 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *OpenFileinEditor1 = nullptr;
+
+    HintTracker *hintTracker() const { return hintTracker_; }
+
+public Q_SLOTS:
+    // Start-up, hints, exit and the window's own commands (tform1.cpp).
+    void FormCreate();
+    void doshowhint();
+    bool FormCloseQuery();
+    void Exit1Click();
+    void About1Click();
+    void UsefulLinks1Click();
+    void Wizard1Click();
+
+    // The project page list (tform1_project.cpp).
+    void ListBox1Click();
+    void ListBox2Click();
+    void Edit1KeyPress(QChar key);
+    void Button2Click();
+    void Edit1DblClick();
+    void Edit2DblClick();
+    void SpinbuttonUpClick();
+    void SpinbuttonDownClick();
+    void DeleteSelectedItemButtonClick();
+    void Button3Click();
+    void selectFilesbuttonClick();
+    void ShowSelectedPage(const QString &pagePath);
+
+    // Project files (tform1_projectfiles.cpp).
+    void LoadProjectButtonClick();
+    void SaveProjectButtonClick();
+
+    // Code writers (tform1_writers.cpp).
+    void ListBoxToMemo();
+    void Button1Click();
+    void Withoutabutton1Click();
+    void Array1Click();
+    QString RemoveTheBackSlash(const QString &path);
+
+    // Page titles (tform1_titles.cpp).
+    void InsertTitleButton2Click();
+    void FindandAddTitlestoAll1Click();
+    void Button4Click();
+
+    // The preview pane (tform1_preview.cpp).
+    void RichEdit2Change();
+    void Save1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void Undo1Click();
+    void SellectAll1Click();
+    void richedit2DblClick();
+    void OpenFileForEditingButtonClick();
+
+    // Find and replace (tform1_find.cpp).
+    void Find1Click();
+    void Replace1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMainMenu();
+    void createPopupMenus();
+    void setFocusOrder();
+    void placeEdgePanels();
+    void replaceSelectedDescription();
+    void moveSelectedEntry(int step);
+
+    QWidget *client_ = nullptr;
+    HintTracker *hintTracker_ = nullptr;
+
+    // State of the preview pane (tform1_preview.cpp) ------------------------
+public:
+    // The file whose text the preview pane holds, and how it was read.
+    QString previewFilePath;
+    platform::TextEncoding previewEncoding = platform::TextEncoding::Utf8;
+    // -----------------------------------------------------------------------
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The directory chooser.
+class TForm2 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+};
+
+extern TForm2 *Form2;

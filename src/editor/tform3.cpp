@@ -1,0 +1,5 @@
+#include "editor/tform3.h"
+
+TForm3 *Form3 = nullptr;
+
+TForm3::TForm3(QWidget *parent) : QMainWindow(parent) { setObjectName(QStringLiteral("Form3")); }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+enum class Answer { Ok, Yes, No, Cancel };
+enum class ConfirmButtons { YesNo, YesNoCancel };
+
+struct FileDialogRequest
+{
+    QString title;
+    QString filter;        // "HTML Files|*.htm*|Text Files|*.txt|All Files|*.*"
+    QString defaultSuffix; // added to a name typed without an extension
+    QString directory;
+    QString fileName;
+    bool confirmOverwrite = true;
+};
+
+// Every message box, file dialog and modal showing of a window goes through
+// here, so that tests can answer them without blocking.
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+
+    // No icon, the application's title, OK.
+    virtual void plain(QWidget *parent, const QString &text) = 0;
+    // Information icon, title "Information", OK.
+    virtual void information(QWidget *parent, const QString &text) = 0;
+    // Error icon, the application's title, OK; the text as it is shown.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    // Question icon, title "Confirm"; Yes is the default button, Escape
+    // answers Cancel where there is one, else No.
+    virtual Answer confirm(QWidget *parent, const QString &text, ConfirmButtons buttons) = 0;
+
+    // The chosen file's full path, or empty when cancelled.
+    virtual QString openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual QString saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // Shows the window modally and returns once it is hidden again.
+    virtual void showModal(QWidget *window) = 0;
+};
+
+// The real message boxes and dialogs.
+Prompter &defaultPrompter();
+
+} // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/textfile.h"
+
+#include "platform/errors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace platform {
+
+QString normaliseLineBreaks(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char('\r')) {
+            out += QLatin1Char('\n');
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+QString toCrLf(const QString &paneText)
+{
+    QString out = paneText;
+    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return out;
+}
+
+QByteArray readFileBytes(const QString &path)
+{
+    const QFileInfo info(path);
+    QFile file(path);
+    if (path.isEmpty() || !info.isFile() || !file.open(QIODevice::ReadOnly))
+        throw cannotOpenFile(path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw cannotOpenFile(path);
+    return bytes;
+}
+
+PaneText readPaneTextFile(const QString &path)
+{
+    DecodedText decoded = decodeText(readFileBytes(path));
+    return {normaliseLineBreaks(decoded.text), decoded.encoding};
+}
+
+void writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    const QFileInfo info(path);
+    // A write-protected page is not replaced behind the user's back, and a
+    // folder is never a file to write.
+    if (path.isEmpty() || info.isDir() || (info.exists() && !info.isWritable()))
+        throw cannotCreateFile(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw cannotCreateFile(path);
+    // A full disk can give a short count with no error set; never commit then.
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw cannotCreateFile(path);
+    }
+    if (!file.commit())
+        throw cannotCreateFile(path);
+}
+
+void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding)
+{
+    const auto bytes = encodeText(toCrLf(paneText), encoding);
+    if (!bytes)
+        throw PlatformError(
+            QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
+                .arg(path, encodingName(encoding)));
+    writeFileBytes(path, *bytes);
+}
+
+QString joinListText(const QStringList &entries)
+{
+    QString text;
+    qsizetype size = 0;
+    for (const QString &entry : entries)
+        size += entry.size() + 2;
+    text.reserve(size);
+    for (const QString &entry : entries) {
+        text += entry;
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}
+
+QStringList splitListText(const QString &text)
+{
+    QStringView view(text);
+    const qsizetype nul = view.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        view = view.first(nul);
+    QStringList entries;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const QChar ch = view[i];
+        if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+            continue;
+        entries.append(view.sliced(start, i - start).toString());
+        if (ch == QLatin1Char('\r') && i + 1 < view.size() && view[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < view.size())
+        entries.append(view.sliced(start).toString());
+    return entries;
+}
+
+QStringList readListFile(const QString &path, const QString &nameInErrors)
+{
+    try {
+        return splitListText(decodeText(readFileBytes(path)).text);
+    } catch (const PlatformError &) {
+        throw cannotOpenFile(nameInErrors);
+    }
+}
+
+void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors)
+{
+    try {
+        writeFileBytes(path, joinListText(entries).toUtf8());
+    } catch (const PlatformError &) {
+        throw cannotCreateFile(nameInErrors);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/textencoding.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Line breaks of every kind (CR LF, lone LF, lone CR) become '\n', the form a
+// text pane holds them in.
+QString normaliseLineBreaks(const QString &text);
+
+// A pane's text as it goes to disk: each '\n' written as CR LF.
+QString toCrLf(const QString &paneText);
+
+// A file in the pane text form: its text with '\n' line breaks, and how it was
+// read.
+struct PaneText
+{
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Throws "Cannot open file <path>" when the path is not a readable regular file.
+QByteArray readFileBytes(const QString &path);
+PaneText readPaneTextFile(const QString &path);
+
+// Writes the whole file or nothing. Throws "Cannot create file <path>" when
+// it cannot be written, and a clear error when the encoding cannot hold the
+// text; the file on disk is then untouched.
+void writeFileBytes(const QString &path, const QByteArray &bytes);
+void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding);
+
+// The list text form: every entry followed by CR LF, the last one included.
+QString joinListText(const QStringList &entries);
+// Splits at CR LF, lone LF and lone CR; a final break adds no empty entry and
+// a NUL ends the text.
+QStringList splitListText(const QString &text);
+
+// A list file; errors name the file as `nameInErrors` ("l1", "1.tmp" with
+// its folder, ...).
+QStringList readListFile(const QString &path, const QString &nameInErrors);
+void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors);
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "scriptedprompter.h"
+
+#include <QWidget>
+
+using platform::Answer;
+
+QString kindName(ScriptedPrompter::Kind kind)
+{
+    switch (kind) {
+    case ScriptedPrompter::Kind::Plain:
+        return QStringLiteral("plain message");
+    case ScriptedPrompter::Kind::Information:
+        return QStringLiteral("information");
+    case ScriptedPrompter::Kind::Error:
+        return QStringLiteral("error");
+    case ScriptedPrompter::Kind::Confirm:
+        return QStringLiteral("confirmation");
+    case ScriptedPrompter::Kind::OpenFile:
+        return QStringLiteral("open dialog");
+    case ScriptedPrompter::Kind::SaveFile:
+        return QStringLiteral("save dialog");
+    case ScriptedPrompter::Kind::Modal:
+        return QStringLiteral("modal window");
+    }
+    return {};
+}
+
+ScriptedPrompter &ScriptedPrompter::expectPlain(const QString &text)
+{
+    script_.push_back({Kind::Plain, text, Answer::Ok, {}, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectInformation(const QString &text)
+{
+    script_.push_back({Kind::Information, text, Answer::Ok, {}, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::expectError(const QString &text)
+{
+    script_.push_back({Kind::Error, text, Answer::Ok, {}, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerConfirm(Answer answer, const QString &text)
+{
+    script_.push_back({Kind::Confirm, text, answer, {}, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
+{
+    script_.push_back({Kind::OpenFile, {}, Answer::Ok, path, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
+{
+    script_.push_back({Kind::SaveFile, {}, Answer::Ok, path, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::onModal(std::function<void(QWidget *)> whileShown)
+{
+    script_.push_back({Kind::Modal, {}, Answer::Ok, {}, std::move(whileShown)});
+    return *this;
+}
+
+void ScriptedPrompter::reset()
+{
+    script_.clear();
+    unexpected.clear();
+    seen.clear();
+}
+
+bool ScriptedPrompter::take(Kind kind, const QString &text, Step &step)
+{
+    if (script_.empty() || script_.front().kind != kind
+        || (!script_.front().text.isEmpty() && script_.front().text != text)) {
+        QString wanted = script_.empty()
+                             ? QStringLiteral("nothing")
+                             : kindName(script_.front().kind) + QStringLiteral(" \"")
+                                   + script_.front().text + QLatin1Char('"');
+        unexpected << QStringLiteral("%1 \"%2\" (scripted: %3)").arg(kindName(kind), text, wanted);
+        return false;
+    }
+    step = std::move(script_.front());
+    script_.pop_front();
+    return true;
+}
+
+void ScriptedPrompter::plain(QWidget *, const QString &text)
+{
+    seen.append({Kind::Plain, text, {}});
+    Step step;
+    take(Kind::Plain, text, step);
+}
+
+void ScriptedPrompter::information(QWidget *, const QString &text)
+{
+    seen.append({Kind::Information, text, {}});
+    Step step;
+    take(Kind::Information, text, step);
+}
+
+void ScriptedPrompter::error(QWidget *, const QString &text)
+{
+    seen.append({Kind::Error, text, {}});
+    Step step;
+    take(Kind::Error, text, step);
+}
+
+Answer ScriptedPrompter::confirm(QWidget *, const QString &text, platform::ConfirmButtons buttons)
+{
+    seen.append({Kind::Confirm, text, {}});
+    Step step;
+    if (take(Kind::Confirm, text, step))
+        return step.answer;
+    return buttons == platform::ConfirmButtons::YesNoCancel ? Answer::Cancel : Answer::No;
+}
+
+QString ScriptedPrompter::openFileName(QWidget *, const platform::FileDialogRequest &request)
+{
+    seen.append({Kind::OpenFile, request.title, request});
+    Step step;
+    return take(Kind::OpenFile, request.title, step) ? step.path : QString();
+}
+
+QString ScriptedPrompter::saveFileName(QWidget *, const platform::FileDialogRequest &request)
+{
+    seen.append({Kind::SaveFile, request.title, request});
+    Step step;
+    return take(Kind::SaveFile, request.title, step) ? step.path : QString();
+}
+
+void ScriptedPrompter::showModal(QWidget *window)
+{
+    seen.append({Kind::Modal, window->objectName(), {}});
+    Step step;
+    if (!take(Kind::Modal, window->objectName(), step))
+        return;
+    window->show();
+    if (step.whileShown)
+        step.whileShown(window);
+    if (window->isVisible())
+        window->close();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/prompter.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+class QWidget;
+
+// A prompter for tests: every prompt must have been scripted, in order.
+// Prompts nobody scripted are recorded in `unexpected` and answered with the
+// cautious answer (No, Cancel, no file), so a test never blocks.
+class ScriptedPrompter : public platform::Prompter
+{
+public:
+    enum class Kind { Plain, Information, Error, Confirm, OpenFile, SaveFile, Modal };
+
+    struct Seen
+    {
+        Kind kind;
+        QString text; // message text, or the dialog's title
+        platform::FileDialogRequest request;
+    };
+
+    // Messages: `text` empty accepts any text.
+    ScriptedPrompter &expectPlain(const QString &text = {});
+    ScriptedPrompter &expectInformation(const QString &text = {});
+    ScriptedPrompter &expectError(const QString &text = {});
+    ScriptedPrompter &answerConfirm(platform::Answer answer, const QString &text = {});
+    ScriptedPrompter &answerOpenFile(const QString &path);
+    ScriptedPrompter &answerSaveFile(const QString &path);
+    // Runs `whileShown` while the window is shown modally, then hides it if
+    // still shown (by close(), so its close handling runs).
+    ScriptedPrompter &onModal(std::function<void(QWidget *)> whileShown = {});
+
+    bool allAnswered() const { return script_.empty(); }
+    QStringList unexpected;
+    QList<Seen> seen;
+    void reset();
+
+    void plain(QWidget *parent, const QString &text) override;
+    void information(QWidget *parent, const QString &text) override;
+    void error(QWidget *parent, const QString &text) override;
+    platform::Answer confirm(QWidget *parent, const QString &text,
+                             platform::ConfirmButtons buttons) override;
+    QString openFileName(QWidget *parent, const platform::FileDialogRequest &request) override;
+    QString saveFileName(QWidget *parent, const platform::FileDialogRequest &request) override;
+    void showModal(QWidget *window) override;
+
+private:
+    struct Step
+    {
+        Kind kind;
+        QString text;
+        platform::Answer answer = platform::Answer::Ok;
+        QString path;
+        std::function<void(QWidget *)> whileShown;
+    };
+    // The scripted step for this prompt, or nullptr (recorded as unexpected).
+    bool take(Kind kind, const QString &text, Step &step);
+    std::deque<Step> script_;
+};
+
+QString kindName(ScriptedPrompter::Kind kind);

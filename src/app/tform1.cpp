@@ -107,7 +107,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setFocusOrder();
     FormCreate();
 
-    resize(570, 510);
+    resize(600, 510);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -166,15 +166,15 @@ void TForm1::createControls()
 
     Panel3 = named(new QFrame(c), "Panel3");
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setGeometry(428, 43, 137, 87);
+    Panel3->setGeometry(428, 43, 167, 87);
     Button3 = makeButton(Panel3, "Button3", QStringLiteral("New Project"));
-    Button3->setGeometry(5, 3, 127, 25);
+    Button3->setGeometry(5, 3, 157, 25);
     Button1 = makeButton(Panel3, "Button1", QStringLiteral("Write Drop-down Menu"),
         QStringLiteral("After selecting the directory, create a menu."));
-    Button1->setGeometry(5, 31, 127, 25);
+    Button1->setGeometry(5, 31, 157, 25);
     WriteCodeButton = makeButton(Panel3, "WriteCodeButton", QStringLiteral("Write TOC Code"),
         QStringLiteral("After selecting the files, create a TOC."));
-    WriteCodeButton->setGeometry(5, 59, 127, 25);
+    WriteCodeButton->setGeometry(5, 59, 157, 25);
 
     SpinButton1 = named(new SpinButton(c), "SpinButton1");
     setHint(SpinButton1, QStringLiteral("Move Files in the list up or down. Use the scroll bars to view files!"));
@@ -190,7 +190,7 @@ void TForm1::createControls()
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setPlainText(kOutputPanePlaceholder);
     setHint(RichEdit1, QStringLiteral("Click the button below to open this file in the editor - for saving, etc"));
-    RichEdit1->setGeometry(374, 138, 191, 150);
+    RichEdit1->setGeometry(374, 138, 221, 150);
 
     DeleteSelectedItemButton = makeButton(c, "DeleteSelectedItemButton", QStringLiteral("Delete Selected Item"),
         QStringLiteral("Select an item in the list above and press here to delete it. "));
@@ -202,7 +202,7 @@ void TForm1::createControls()
     Button4->setGeometry(200, 320, 170, 25);
     OpenFileForEditingButton = makeButton(c, "OpenFileForEditingButton", QStringLiteral("Open Text Editor"),
         QStringLiteral("Open the text editor to save or edit your TOC or menu file. "));
-    OpenFileForEditingButton->setGeometry(374, 292, 191, 25);
+    OpenFileForEditingButton->setGeometry(374, 292, 221, 25);
     Gauge1 = named(new QProgressBar(c), "Gauge1");
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
@@ -211,7 +211,7 @@ void TForm1::createControls()
     Gauge1->setStyleSheet(QStringLiteral(
         "QProgressBar { background: yellow; border: 1px solid gray; color: black; }"
         "QProgressBar::chunk { background: blue; }"));
-    Gauge1->setGeometry(374, 322, 191, 20);
+    Gauge1->setGeometry(374, 322, 221, 20);
     Gauge1->hide();
 
     Label2 = makeLabel(c, "Label2", QStringLiteral("Directory:"), true);
@@ -232,7 +232,7 @@ void TForm1::createControls()
     Label5->setGeometry(228, 350, 200, 16);
     Label6 = makeLabel(c, "Label6", QString());
     setHint(Label6, QStringLiteral("This message shows when the file below is not saved."));
-    Label6->setGeometry(430, 350, 135, 16);
+    Label6->setGeometry(430, 350, 165, 16);
     for (QLabel *label : {Label5, Label9})
         label->setTextFormat(Qt::PlainText);
     for (QLabel *red : {Label6, Label7})
@@ -241,7 +241,7 @@ void TForm1::createControls()
     RichEdit2 = named(new QPlainTextEdit(c), "RichEdit2");
     RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
     setHint(RichEdit2, QStringLiteral("Right click the mouse to open this page in the editor."));
-    RichEdit2->setGeometry(5, 368, 560, 86);
+    RichEdit2->setGeometry(5, 368, 590, 86);
 
     ListBox3 = named(new QListWidget(c), "ListBox3");
     ListBox3->hide();

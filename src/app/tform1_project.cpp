@@ -1,14 +1,178 @@
+// The project page list: selecting, editing, moving and deleting entries, a
+// new project, and opening the directory chooser.
 #include "app/tform1.h"
 
-void TForm1::ListBox1Click() {}
-void TForm1::ListBox2Click() {}
-void TForm1::Edit1KeyPress(QChar) {}
-void TForm1::Button2Click() {}
-void TForm1::Edit1DblClick() {}
-void TForm1::Edit2DblClick() {}
-void TForm1::SpinbuttonUpClick() {}
-void TForm1::SpinbuttonDownClick() {}
-void TForm1::DeleteSelectedItemButtonClick() {}
-void TForm1::Button3Click() {}
-void TForm1::selectFilesbuttonClick() {}
-void TForm1::ShowSelectedPage(const QString &) {}
+#include "app/errorbox.h"
+#include "app/listbox.h"
+#include "chooser/tform2.h"
+#include "platform/currentdirectory.h"
+#include "platform/textfile.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// The project's selected index: the page list's selection, else the
+// description list's (the two differ only after loading unequal project files).
+int selectedIndex(const ListBox *pages, const ListBox *descriptions)
+{
+    const int row = pages->selectedRow();
+    return row >= 0 ? row : descriptions->selectedRow();
+}
+
+void markNotSaved(QLabel *indicator)
+{
+    indicator->setText(QStringLiteral("Project Not Saved .."));
+    indicator->setStyleSheet(QStringLiteral("color: red;"));
+}
+
+// Swaps an entry with its neighbour where the list has both.
+void swapEntries(ListBox *list, int row, int other)
+{
+    if (row < 0 || other < 0 || row >= list->count() || other >= list->count())
+        return;
+    const QString text = list->item(row)->text();
+    list->item(row)->setText(list->item(other)->text());
+    list->item(other)->setText(text);
+}
+
+} // namespace
+
+void TForm1::ListBox1Click()
+{
+    guarded([&] {
+        const int row = ListBox1->selectedRow();
+        if (ListBox1->count() == 0 || row < 0)
+            return;
+        ListBox2->selectRow(row);
+        Edit1->setText(ListBox2->entry(row));
+        Save1->setEnabled(true);
+        Button2->setEnabled(true);
+        ShowSelectedPage(platform::absoluteAgainstCurrent(ListBox1->entry(row)));
+    });
+}
+
+void TForm1::ListBox2Click()
+{
+    guarded([&] {
+        const int row = ListBox2->selectedRow();
+        if (ListBox1->count() == 0 || row < 0)
+            return;
+        ListBox1->selectRow(row);
+        Edit1->setText(ListBox2->entry(row));
+        Save1->setEnabled(true);
+        Button2->setEnabled(true);
+        // A description without a page (after unequal project files) has
+        // nothing to show.
+        if (row < ListBox1->count())
+            ShowSelectedPage(ListBox1->entry(row));
+    });
+}
+
+void TForm1::ShowSelectedPage(const QString &pagePath)
+{
+    const platform::PaneText page = platform::readPaneTextFile(pagePath);
+    previewFilePath = platform::absoluteAgainstCurrent(pagePath);
+    previewEncoding = page.encoding;
+    RichEdit2->setPlainText(page.text);
+    RichEdit2->document()->setModified(false);
+    Label6->clear();
+}
+
+void TForm1::Edit1KeyPress(QChar key)
+{
+    if (key == QLatin1Char('\r'))
+        replaceSelectedDescription();
+}
+
+void TForm1::Button2Click() { replaceSelectedDescription(); }
+
+void TForm1::replaceSelectedDescription()
+{
+    const int row = selectedIndex(ListBox1, ListBox2);
+    if (row < 0 || row >= ListBox2->count())
+        return;
+    ListBox2->item(row)->setText(Edit1->text());
+    ListBox2->selectRow(row);
+    RichEdit1->clear();
+    ListBox3->clear();
+    markNotSaved(Label7);
+}
+
+void TForm1::Edit1DblClick() { Edit1->selectAll(); }
+
+void TForm1::Edit2DblClick() { Edit2->selectAll(); }
+
+void TForm1::SpinbuttonUpClick() { moveSelectedEntry(-1); }
+
+void TForm1::SpinbuttonDownClick() { moveSelectedEntry(+1); }
+
+void TForm1::moveSelectedEntry(int step)
+{
+    const int row = selectedIndex(ListBox1, ListBox2);
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= ListBox1->count())
+        return;
+    swapEntries(ListBox1, row, target);
+    swapEntries(ListBox2, row, target);
+    ListBox1->selectRow(target);
+    ListBox2->selectRow(target < ListBox2->count() ? target : -1);
+    RichEdit1->clear();
+    ListBox3->clear();
+    markNotSaved(Label7);
+}
+
+void TForm1::DeleteSelectedItemButtonClick()
+{
+    const int row = selectedIndex(ListBox1, ListBox2);
+    for (ListBox *list : {ListBox1, ListBox2}) {
+        if (row >= 0 && row < list->count())
+            delete list->takeItem(row);
+        list->selectRow(-1);
+    }
+    RichEdit1->clear();
+    RichEdit2->clear();
+    previewFilePath.clear();
+    ListBox3->clear();
+    Label5->clear();
+    Edit1->clear();
+    markNotSaved(Label7);
+}
+
+void TForm1::Button3Click()
+{
+    ListBox1->clear();
+    ListBox2->clear();
+    RichEdit1->clear();
+    RichEdit2->clear();
+    previewFilePath.clear();
+    Label5->clear();
+}
+
+void TForm1::selectFilesbuttonClick()
+{
+    if (!Form2->isVisible()) {
+        // Beside the main window, where the screen leaves room.
+        QPoint place = frameGeometry().topRight() + QPoint(4, 0);
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (place.x() + Form2->frameGeometry().width() > area.right())
+                place.setX(std::max(area.left(), area.right() - Form2->frameGeometry().width()));
+        }
+        Form2->move(place);
+    }
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+    Form2->setFocus();
+    Save1->setEnabled(false);
+    RichEdit2->clear();
+    previewFilePath.clear();
+    Label6->clear();
+    Label5->clear();
+}

@@ -1,5 +1,404 @@
 #include "chooser/tform2.h"
 
+#include "app/errorbox.h"
+#include "app/forms.h"
+#include "app/hints.h"
+#include "app/tform1.h"
+#include "chooser/folderlisting.h"
+#include "chooser/folderpaths.h"
+#include "project/directoryload.h"
+#include "platform/currentdirectory.h"
+#include "platform/prompter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeWidget>
+
 TForm2 *Form2 = nullptr;
 
-TForm2::TForm2(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("Form2")); }
+namespace {
+
+const QString kDefaultMask = QStringLiteral("*.htm*;shtml;*.asp");
+const int kPathRole = Qt::UserRole;
+
+template <typename Control> Control *named(Control *control, const char *name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+bool isProgramName(const QString &name)
+{
+    const QString lower = name.toLower();
+    for (const char *extension : {".exe", ".com", ".bat", ".pif"})
+        if (lower.endsWith(QLatin1String(extension)))
+            return true;
+    return false;
+}
+
+QStringList visibleSubfolders(const QString &folder)
+{
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+    for (const QFileInfo &info : entries)
+        if (!info.fileName().startsWith(QLatin1Char('.')) && !info.isHidden())
+            names << info.fileName();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Select the Directory Containing Your Files."));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setPointSize(8);
+    font.setBold(true);
+    setFont(font);
+    createControls();
+    resize(560, 445);
+    FormCreate();
+}
+
+void TForm2::createControls()
+{
+    Label1 = named(new QLabel(QStringLiteral("File & Name"), this), "Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(15, 10, 250, 16);
+    Edit1 = named(new QLineEdit(this), "Edit1");
+    Edit1->setGeometry(15, 28, 250, 22);
+
+    FilDlg = named(new QListWidget(this), "FilDlg");
+    setHint(FilDlg, QStringLiteral("List of Files in Your Selected Directory. "));
+    FilDlg->setSelectionMode(QAbstractItemView::SingleSelection);
+    FilDlg->setUniformItemSizes(true);
+    FilDlg->setGeometry(15, 56, 250, 250);
+
+    Label2 = named(new QLabel(QStringLiteral("&Directories"), this), "Label2");
+    Label2->setGeometry(280, 56, 120, 16);
+    Label3 = named(new QLabel(this), "Label3");
+    QFont small = font();
+    small.setBold(false);
+    small.setPixelSize(8);
+    Label3->setFont(small);
+    Label3->setTextFormat(Qt::PlainText);
+    Label3->setGeometry(280, 74, 265, 12);
+    DirectoryListBox1 = named(new QTreeWidget(this), "DirectoryListBox1");
+    DirectoryListBox1->setHeaderHidden(true);
+    DirectoryListBox1->setRootIsDecorated(false);
+    DirectoryListBox1->setIndentation(12);
+    DirectoryListBox1->setItemsExpandable(false);
+    DirectoryListBox1->setExpandsOnDoubleClick(false);
+    setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
+    DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
+    DirectoryListBox1->setGeometry(280, 88, 265, 218);
+    Label2->setBuddy(DirectoryListBox1);
+
+    Label5 = named(new QLabel(QStringLiteral("List Files of &Type"), this), "Label5");
+    Label5->setGeometry(15, 312, 250, 16);
+    FilterComboBox1 = named(new QComboBox(this), "FilterComboBox1");
+    FilterComboBox1->setEditable(false);
+    FilterComboBox1->addItem(QStringLiteral("HTML Files"), kDefaultMask);
+    FilterComboBox1->addItem(QStringLiteral("All Files"), QStringLiteral("*.*"));
+    FilterComboBox1->setGeometry(15, 330, 250, 24);
+    Label5->setBuddy(FilterComboBox1);
+
+    Label4 = named(new QLabel(QStringLiteral("Volume"), this), "Label4");
+    Label4->setGeometry(280, 312, 265, 16);
+    DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
+    setHint(DriveComboBox1, QStringLiteral("Select your drive."));
+    DriveComboBox1->setToolTip(hintOf(DriveComboBox1));
+    DriveComboBox1->setGeometry(280, 330, 265, 24);
+
+    Panel1 = named(new QFrame(this), "Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setHint(Panel1, QStringLiteral("Choose a file extension and then right click the file above."));
+    Panel1->setGeometry(15, 362, 250, 62);
+    Label6 = named(new QLabel(QStringLiteral("Change Extension to ..."), Panel1), "Label6");
+    Label6->setGeometry(8, 6, 234, 16);
+    ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({QStringLiteral(".htm"), QStringLiteral(".html")});
+    ComboBox1->setGeometry(8, 26, 140, 24);
+
+    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                    QStringLiteral("Cancel"), this), "BitBtn2");
+    BitBtn2->setAutoDefault(false);
+    BitBtn2->setGeometry(340, 26, 95, 26);
+    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                                    QStringLiteral("OK"), this), "BitBtn1");
+    setHint(BitBtn1, QStringLiteral("Click to use this directory."));
+    BitBtn1->setToolTip(hintOf(BitBtn1));
+    BitBtn1->setDefault(true);
+    BitBtn1->setGeometry(450, 26, 95, 26);
+
+    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
+    Updatefilelist1 = named(PopupMenu1->addAction(QStringLiteral("Update file list")), "Updatefilelist1");
+    ChangeFileExtension1 =
+        named(PopupMenu1->addAction(QStringLiteral("Change File Extension")), "ChangeFileExtension1");
+    DeleteFile1 = named(PopupMenu1->addAction(QStringLiteral("Delete File")), "DeleteFile1");
+    FilDlg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FilDlg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(FilDlg->viewport()->mapToGlobal(pos)); });
+    if (Form1 && Form1->hintTracker())
+        Form1->hintTracker()->watchMenu(PopupMenu1);
+
+    connect(Updatefilelist1, &QAction::triggered, this, &TForm2::Refreshfilelist1Click);
+    connect(ChangeFileExtension1, &QAction::triggered, this, &TForm2::ChangeFileExtension1Click);
+    connect(DeleteFile1, &QAction::triggered, this, &TForm2::DeleteFile1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    connect(FilDlg, &QListWidget::itemDoubleClicked, this, &TForm2::BitBtn1Click);
+    connect(FilDlg, &QListWidget::itemSelectionChanged, this, &TForm2::fileSelected);
+    connect(DirectoryListBox1, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { openFolder(item->data(0, kPathRole).toString()); });
+    connect(DriveComboBox1, &QComboBox::activated, this, &TForm2::driveChosen);
+    connect(FilterComboBox1, &QComboBox::activated, this, &TForm2::filterChosen);
+    DirectoryListBox1->installEventFilter(this);
+}
+
+void TForm2::FormCreate()
+{
+    ComboBox1->setCurrentIndex(0);
+    folder_ = QDir::toNativeSeparators(platform::currentDirectory());
+    mask_ = kDefaultMask;
+    fillDrives();
+    rebuildFolderList();
+    guarded([&] { readFileList(); });
+    showFolderLabel();
+}
+
+void TForm2::fillDrives()
+{
+    DriveComboBox1->clear();
+    QList<QStorageInfo> volumes;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0)
+            volumes << volume;
+    std::sort(volumes.begin(), volumes.end(),
+              [](const QStorageInfo &a, const QStorageInfo &b) { return a.rootPath() < b.rootPath(); });
+    const QString current = QStorageInfo(folder_).rootPath();
+    for (const QStorageInfo &volume : std::as_const(volumes)) {
+        const QString label = volume.displayName() != volume.rootPath()
+                                  ? QStringLiteral("%1 [%2]").arg(volume.rootPath(), volume.displayName())
+                                  : volume.rootPath();
+        DriveComboBox1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), label, volume.rootPath());
+        if (volume.rootPath() == current)
+            DriveComboBox1->setCurrentIndex(DriveComboBox1->count() - 1);
+    }
+}
+
+void TForm2::rebuildFolderList()
+{
+    DirectoryListBox1->clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QDir dir(QDir::fromNativeSeparators(folder_));
+    QStringList chain; // from the folder up to the root
+    for (;;) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    QTreeWidgetItem *parentItem = nullptr;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const bool isCurrent = i == chain.size() - 1;
+        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
+        auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(DirectoryListBox1);
+        item->setText(0, name);
+        item->setIcon(0, isCurrent ? style()->standardIcon(QStyle::SP_DirLinkOpenIcon) : openIcon);
+        item->setData(0, kPathRole, QDir::toNativeSeparators(chain[i]));
+        parentItem = item;
+    }
+    if (parentItem) {
+        for (const QString &name : visibleSubfolders(chain.constLast())) {
+            auto *item = new QTreeWidgetItem(parentItem);
+            item->setText(0, name);
+            item->setIcon(0, closedIcon);
+            item->setData(0, kPathRole, chooser::fileInFolder(chain.constLast(), name));
+        }
+        DirectoryListBox1->expandAll();
+        DirectoryListBox1->setCurrentItem(parentItem);
+    }
+}
+
+void TForm2::showFolderLabel()
+{
+    const QFontMetrics metrics(Label3->font());
+    const int width = DirectoryListBox1->width();
+    Label3->setText(chooser::shortenFolderPath(
+        folder_, [&](const QString &text) { return metrics.horizontalAdvance(text) <= width; }));
+}
+
+void TForm2::readFileList()
+{
+    platform::changeCurrentDirectory(folder_);
+    FilDlg->clear();
+    const QIcon programIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
+    const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QStringList names = chooser::listFolderFiles(folder_, mask_);
+    FilDlg->setUpdatesEnabled(false);
+    for (const QString &name : names)
+        new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name, FilDlg);
+    FilDlg->setUpdatesEnabled(true);
+    Edit1->setText(mask_);
+    Edit1->selectAll();
+}
+
+bool TForm2::openFolder(const QString &path)
+{
+    bool opened = false;
+    guarded([&] {
+        platform::changeCurrentDirectory(path);
+        folder_ = QDir::toNativeSeparators(platform::currentDirectory());
+        rebuildFolderList();
+        readFileList();
+        showFolderLabel();
+        fillDrives();
+        DirectoryListBox1Change();
+        opened = true;
+    });
+    return opened;
+}
+
+void TForm2::driveChosen(int index)
+{
+    const QString root = DriveComboBox1->itemData(index).toString();
+    if (!openFolder(root))
+        DriveComboBox1->setCurrentIndex(index); // shows the new drive all the same
+}
+
+void TForm2::filterChosen(int index)
+{
+    mask_ = FilterComboBox1->itemData(index).toString();
+    guarded([&] { readFileList(); });
+}
+
+void TForm2::fileSelected()
+{
+    const QString name = selectedFileName();
+    if (name.isEmpty())
+        return;
+    Edit1->setText(name);
+    Edit1->selectAll();
+}
+
+QString TForm2::selectedFileName() const
+{
+    const QList<QListWidgetItem *> items = FilDlg->selectedItems();
+    return items.isEmpty() ? QString() : items.constFirst()->text();
+}
+
+void TForm2::BitBtn1Click()
+{
+    guarded([&] { project::loadDirectoryIntoProject(*Form1, *this); });
+}
+
+void TForm2::BitBtn2Click() { hide(); }
+
+void TForm2::DirectoryListBox1Change()
+{
+    if (Form1)
+        Form1->Label1->setText(chooser::projectDirectoryOf(folder_));
+}
+
+void TForm2::Refreshfilelist1Click()
+{
+    guarded([&] { readFileList(); });
+}
+
+void TForm2::ChangeFileExtension1Click()
+{
+    guarded([&] {
+        QListWidgetItem *item = FilDlg->selectedItems().value(0);
+        if (!item)
+            return;
+        const QString path = chooser::fileInFolder(folder_, item->text());
+        if (!QFileInfo(path).isFile()) {
+            prompter().plain(this, QStringLiteral("Please select a file."));
+            return;
+        }
+        const QString extension = ComboBox1->itemText(ComboBox1->currentIndex());
+        const QString renamed = chooser::withExtension(path, extension);
+        if (renamed != path && !chooser::renameWithoutReplacing(path, renamed))
+            throw platform::PlatformError(
+                QStringLiteral("Unable to create file. Perhaps a file with this extension already exists"));
+        item->setText(QFileInfo(renamed).fileName());
+    });
+}
+
+void TForm2::DeleteFile1Click()
+{
+    QListWidgetItem *item = FilDlg->selectedItems().value(0);
+    if (!item) {
+        prompter().plain(this, QStringLiteral("Please select a file"));
+        return;
+    }
+    const QString path = chooser::fileInFolder(folder_, item->text());
+    if (!QFileInfo::exists(path))
+        return;
+    const auto answer = prompter().confirm(
+        this, QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path),
+        platform::ConfirmButtons::YesNo);
+    if (answer != platform::Answer::Yes)
+        return;
+    SendToRecycleBin(path);
+    delete item;
+}
+
+bool TForm2::SendToRecycleBin(const QString &path)
+{
+    // Without the data folder Qt would "trash" the file into ./files/.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QDir().mkpath(dataHome);
+    QString pathInTrash;
+    bool moved = QFile::moveToTrash(path, &pathInTrash);
+    if (moved && QDir::isRelativePath(pathInTrash)) {
+        QFile::rename(pathInTrash, path);
+        moved = false;
+    }
+    if (!moved)
+        showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
+    return moved;
+}
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in the folder list opens the highlighted folder, not OK.
+    if (watched == DirectoryListBox1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QTreeWidgetItem *item = DirectoryListBox1->currentItem())
+                openFolder(item->data(0, kPathRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    showFolderLabel();
+}

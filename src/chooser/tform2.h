@@ -1,13 +1,85 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+#include <QString>
 
-// The directory chooser.
-class TForm2 : public QWidget
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The directory chooser: the site's folder, the mask of its pages, and small
+// file operations on the listed files. Modeless; closing it only hides it.
+class TForm2 : public QDialog
 {
     Q_OBJECT
+
 public:
     explicit TForm2(QWidget *parent = nullptr);
+
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr; // name box
+    QListWidget *FilDlg = nullptr; // file list
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr; // folder label
+    QTreeWidget *DirectoryListBox1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QComboBox *DriveComboBox1 = nullptr;
+    QLabel *Label5 = nullptr;
+    QComboBox *FilterComboBox1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *Label6 = nullptr;
+    QComboBox *ComboBox1 = nullptr; // extension box
+    QPushButton *BitBtn1 = nullptr; // OK
+    QPushButton *BitBtn2 = nullptr; // Cancel
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Updatefilelist1 = nullptr;
+    QAction *ChangeFileExtension1 = nullptr;
+    QAction *DeleteFile1 = nullptr;
+
+    // The chooser's folder (native separators) and the file list's mask.
+    const QString &folder() const { return folder_; }
+    const QString &mask() const { return mask_; }
+    void setMask(const QString &mask) { mask_ = mask; }
+    // Reads the file list again; makes the folder current. Throws the I/O
+    // error when the folder cannot be made current.
+    void readFileList();
+
+public Q_SLOTS:
+    void FormCreate();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void DirectoryListBox1Change();
+    void Refreshfilelist1Click();
+    void ChangeFileExtension1Click();
+    void DeleteFile1Click();
+    bool SendToRecycleBin(const QString &path);
+    // Opens a folder with every effect of the user's opening it; false (after
+    // the error box) when it cannot be made current.
+    bool openFolder(const QString &path);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void rebuildFolderList();
+    void fillDrives();
+    void showFolderLabel();
+    void fileSelected();
+    void driveChosen(int index);
+    void filterChosen(int index);
+    QString selectedFileName() const;
+
+    QString folder_;
+    QString mask_;
 };
 
 extern TForm2 *Form2;

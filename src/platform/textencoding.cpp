@@ -19,8 +19,10 @@ const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
 std::optional<QString> strictUtf8(QByteArrayView bytes)
 {
-    // Keep a BOM-like character inside the text as a character.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // Keep a BOM-like character inside the text as a character; a sequence cut
+    // short at the end is an error, not something to wait for.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;

@@ -1,0 +1,200 @@
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "app/tform1.h"
+#include "chooser/tform2.h"
+#include "scriptedprompter.h"
+#include "testsite.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTreeWidget>
+
+using platform::Answer;
+
+class TestChooser : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TestSite> site;
+    QTemporaryDir dataHome;
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < Form2->FilDlg->count(); ++i)
+            names << Form2->FilDlg->item(i)->text();
+        return names;
+    }
+
+    void selectFile(const QString &name)
+    {
+        const auto items = Form2->FilDlg->findItems(name, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        Form2->FilDlg->setCurrentItem(items.constFirst());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit()); }
+
+    void init()
+    {
+        site = std::make_unique<TestSite>();
+        for (const char *name : {"b.html", "a.htm", "c.txt", ".secret.htm"})
+            site->write(QLatin1String(name), "<html></html>");
+        site->write(QStringLiteral("news/may.htm"), "may");
+        prompter.reset();
+        createForms(&prompter);
+        QVERIFY(Form2->openFolder(site->path()));
+    }
+
+    void cleanup()
+    {
+        destroyForms();
+        QVERIFY2(prompter.unexpected.isEmpty(), qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY(prompter.allAnswered());
+        site.reset();
+    }
+
+    void openingAFolderMovesEverything()
+    {
+        QCOMPARE(listed(), (QStringList{"a.htm", "b.html"}));
+        QCOMPARE(QDir::currentPath(), site->path());
+        QCOMPARE(Form1->Label1->text(), site->path());
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("*.htm*;shtml;*.asp"));
+        QVERIFY(!Form2->DirectoryListBox1->findItems(QStringLiteral("news"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+
+        QVERIFY(Form2->openFolder(site->file(QStringLiteral("news"))));
+        QCOMPARE(listed(), QStringList{"may.htm"});
+        QCOMPARE(Form1->Label1->text(), site->file(QStringLiteral("news")));
+        QVERIFY(Form2->Label3->text().endsWith(QStringLiteral("news")));
+    }
+
+    void aFolderThatCannotBeOpenedChangesNothing()
+    {
+        prompter.expectError(QStringLiteral("File not found."));
+        QVERIFY(!Form2->openFolder(site->file(QStringLiteral("gone"))));
+        QCOMPARE(Form2->folder(), site->path());
+        QCOMPARE(listed(), (QStringList{"a.htm", "b.html"}));
+    }
+
+    void fileTypeSelectorChangesTheMask()
+    {
+        Form2->FilterComboBox1->setCurrentIndex(1);
+        Q_EMIT Form2->FilterComboBox1->activated(1);
+        QCOMPARE(listed(), (QStringList{"a.htm", "b.html", "c.txt"}));
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("*.*"));
+    }
+
+    void selectingAFileFillsTheNameBox()
+    {
+        selectFile(QStringLiteral("b.html"));
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("b.html"));
+        QCOMPARE(Form2->Edit1->selectedText(), QStringLiteral("b.html"));
+    }
+
+    void changeExtension_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("extension");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("html to htm") << "b.html" << 0 << "b.htm";
+        QTest::newRow("htm to html") << "a.htm" << 1 << "a.html";
+    }
+
+    void changeExtension()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, extension);
+        QFETCH(QString, renamed);
+        const int row = listed().indexOf(file);
+        selectFile(file);
+        Form2->ComboBox1->setCurrentIndex(extension);
+        Form2->ChangeFileExtension1->trigger();
+        QVERIFY(QFile::exists(site->file(renamed)));
+        QVERIFY(!QFile::exists(site->file(file)));
+        QCOMPARE(listed().at(row), renamed); // keeps its place
+        QCOMPARE(Form2->FilDlg->currentItem()->text(), renamed);
+    }
+
+    void changeExtensionNeverReplacesAFile()
+    {
+        site->write(QStringLiteral("a.html"), "other page");
+        Form2->Refreshfilelist1Click();
+        selectFile(QStringLiteral("a.htm"));
+        Form2->ComboBox1->setCurrentIndex(1);
+        prompter.expectError(QStringLiteral("Unable to create file. Perhaps a file with this extension already exists."));
+        Form2->ChangeFileExtension1->trigger();
+        QCOMPARE(TestSite::read(site->file(QStringLiteral("a.html"))), QByteArray("other page"));
+        QVERIFY(QFile::exists(site->file(QStringLiteral("a.htm"))));
+    }
+
+    void changeExtensionWithoutSelectionOrFile()
+    {
+        Form2->FilDlg->clearSelection();
+        Form2->ChangeFileExtension1->trigger(); // says nothing
+        selectFile(QStringLiteral("a.htm"));
+        QFile::remove(site->file(QStringLiteral("a.htm")));
+        prompter.expectPlain(QStringLiteral("Please select a file."));
+        Form2->ChangeFileExtension1->trigger();
+    }
+
+    void deleteFileToTrash()
+    {
+        selectFile(QStringLiteral("a.htm"));
+        const QString path = site->file(QStringLiteral("a.htm"));
+        prompter.answerConfirm(Answer::No, QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path));
+        Form2->DeleteFile1->trigger();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(listed().size(), 2);
+
+        selectFile(QStringLiteral("a.htm"));
+        prompter.answerConfirm(Answer::Yes);
+        Form2->DeleteFile1->trigger();
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(listed(), QStringList{"b.html"});
+        QVERIFY(QFile::exists(dataHome.filePath(QStringLiteral("Trash/files/a.htm"))));
+    }
+
+    void deleteFileLineGoesWhateverTheOutcome()
+    {
+        // A trash that cannot be made: the move fails and says so, and the
+        // line is gone all the same until the list is read again.
+        qputenv("XDG_DATA_HOME", site->file(QStringLiteral("a.htm")).toLocal8Bit());
+        selectFile(QStringLiteral("b.html"));
+        prompter.answerConfirm(Answer::Yes).expectError();
+        Form2->DeleteFile1->trigger();
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        QCOMPARE(listed(), QStringList{"a.htm"});
+        QVERIFY(QFile::exists(site->file(QStringLiteral("b.html"))));
+        Form2->Updatefilelist1->trigger();
+        QCOMPARE(listed(), (QStringList{"a.htm", "b.html"}));
+    }
+
+    void deleteFileWithoutSelection()
+    {
+        Form2->FilDlg->clearSelection();
+        prompter.expectPlain(QStringLiteral("Please select a file"));
+        Form2->DeleteFile1->trigger();
+    }
+
+    void cancelHidesAndKeepsTheFolder()
+    {
+        Form1->selectFilesbuttonClick();
+        QVERIFY(Form2->isVisible());
+        QVERIFY(Form2->openFolder(site->file(QStringLiteral("news"))));
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton);
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(Form1->Label1->text(), site->file(QStringLiteral("news")));
+        QCOMPARE(QDir::currentPath(), site->file(QStringLiteral("news")));
+    }
+};
+
+QTEST_MAIN(TestChooser)
+#include "tst_chooser.moc"

@@ -1,0 +1,114 @@
+#include "chooser/folderlisting.h"
+#include "chooser/folderpaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace chooser;
+
+class TestFolderListing : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    void touch(const QString &name)
+    {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *name : {"index.htm", "News.HTML", "about.html", "page.shtml", "shtml",
+                                 "shop.asp", "notes.txt", "README", ".hidden.htm", "b.htm"})
+            touch(QLatin1String(name));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.htm")));
+    }
+
+    void listing_data()
+    {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("default mask") << QStringLiteral("*.htm*;shtml;*.asp")
+                                      << QStringList{"about.html", "b.htm", "index.htm", "News.HTML", "shop.asp", "shtml"};
+        QTest::newRow("every file") << QStringLiteral("*.*")
+                                    << QStringList{"about.html", "b.htm", "index.htm", "News.HTML", "notes.txt",
+                                                   "page.shtml", "README", "shop.asp", "shtml"};
+        QTest::newRow("matched twice") << QStringLiteral("*.htm;*.htm*")
+                                       << QStringList{"about.html", "b.htm", "b.htm", "index.htm", "index.htm", "News.HTML"};
+        QTest::newRow("question mark, any case") << QStringLiteral("?.HTM") << QStringList{"b.htm"};
+        QTest::newRow("exact name only") << QStringLiteral("readme") << QStringList{"README"};
+        QTest::newRow("nothing matches") << QStringLiteral("*.php") << QStringList{};
+    }
+
+    void listing()
+    {
+        QFETCH(QString, mask);
+        QFETCH(QStringList, names);
+        QCOMPARE(listFolderFiles(dir.path(), mask), names);
+    }
+
+    void wildcards_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("star dot star, no dot") << "*.*" << "README" << true;
+        QTest::newRow("star in the middle") << "a*z" << "abcz" << true;
+        QTest::newRow("star needs the tail") << "a*z" << "abcza" << false;
+        QTest::newRow("two stars") << "*.htm*" << "x.html.bak" << true;
+        QTest::newRow("question mark needs one") << "?" << "" << false;
+        QTest::newRow("brackets are plain") << "[a].htm" << "[A].HTM" << true;
+    }
+
+    void wildcards()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, name);
+        QFETCH(bool, matches);
+        QCOMPARE(wildcardMatch(pattern, name), matches);
+    }
+
+    void paths()
+    {
+        QCOMPARE(withExtension(QStringLiteral("/site/page.html"), QStringLiteral(".htm")), QStringLiteral("/site/page.htm"));
+        QCOMPARE(withExtension(QStringLiteral("/site.d/page"), QStringLiteral(".html")), QStringLiteral("/site.d/page.html"));
+        QCOMPARE(withExtension(QStringLiteral("/site/a.b.txt"), QStringLiteral(".htm")), QStringLiteral("/site/a.b.htm"));
+        QCOMPARE(projectDirectoryOf(QStringLiteral("/")), QString());
+        QCOMPARE(projectDirectoryOf(QStringLiteral("/site/")), QStringLiteral("/site"));
+        QCOMPARE(withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));
+        QCOMPARE(withTrailingSeparator(QStringLiteral("/site")), QStringLiteral("/site/"));
+    }
+
+    void shortening()
+    {
+        const auto within = [](int width) {
+            return [width](const QString &text) { return text.size() <= width; };
+        };
+        const QString path = QStringLiteral("/home/ann/site/news/2005");
+        QCOMPARE(shortenFolderPath(path, within(100)), path);
+        QCOMPARE(shortenFolderPath(path, within(20)), QStringLiteral("/.../site/news/2005"));
+        QCOMPARE(shortenFolderPath(path, within(3)), QStringLiteral("/.../2005"));
+    }
+
+    void renameNeverReplaces()
+    {
+        touch(QStringLiteral("one.txt"));
+        QFile other(dir.filePath(QStringLiteral("two.txt")));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("keep me");
+        other.close();
+        QVERIFY(!renameWithoutReplacing(dir.filePath("one.txt"), dir.filePath("two.txt")));
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("keep me"));
+        QVERIFY(renameWithoutReplacing(dir.filePath("one.txt"), dir.filePath("three.txt")));
+        QVERIFY(QFile::exists(dir.filePath("three.txt")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolderListing)
+#include "tst_folderlisting.moc"

@@ -1,0 +1,158 @@
+#include "platform/currentdirectory.h"
+#include "platform/errors.h"
+#include "platform/textencoding.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+Q_DECLARE_METATYPE(platform::TextEncoding)
+
+class TestTextFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void encodingRoundTrip_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::newRow("ascii") << QByteArray("<p>plain</p>") << TextEncoding::Utf8;
+        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << TextEncoding::Utf8;
+        QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << TextEncoding::Utf8WithBom;
+        QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80 \x93quote\x94") << TextEncoding::Windows1252;
+        QTest::newRow("unassigned 1252 bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << TextEncoding::Windows1252;
+        QTest::newRow("every byte") << [] {
+            QByteArray all;
+            for (int i = 0; i < 256; ++i)
+                all += char(i);
+            return all;
+        }() << TextEncoding::Windows1252;
+        QTest::newRow("nul inside utf-8") << QByteArray("a\0b", 3) << TextEncoding::Utf8;
+        QTest::newRow("truncated utf-8") << QByteArray("ab\xC3") << TextEncoding::Windows1252;
+    }
+
+    void encodingRoundTrip()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TextEncoding, encoding);
+        const DecodedText decoded = decodeText(bytes);
+        QCOMPARE(decoded.encoding, encoding);
+        QCOMPARE(encodeText(decoded.text, decoded.encoding).value(), bytes);
+    }
+
+    void unrepresentableCharacterIsRefused()
+    {
+        QVERIFY(!encodeText(QStringLiteral("arrow \u2192"), TextEncoding::Windows1252));
+        QVERIFY(encodeText(QStringLiteral("euro \u20AC"), TextEncoding::Windows1252));
+    }
+
+    void paneTextFormRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("one\ntwo\r\nthree\rfour \xE9");
+        file.close();
+
+        const PaneText page = readPaneTextFile(path);
+        QCOMPARE(page.text, QStringLiteral("one\ntwo\nthree\nfour \u00E9"));
+        QCOMPARE(page.encoding, TextEncoding::Windows1252);
+        writePaneTextFile(path, page.text, page.encoding);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("one\r\ntwo\r\nthree\r\nfour \xE9"));
+    }
+
+    void failedWritesLeaveTheFileAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("caf\xE9");
+        file.close();
+
+        QVERIFY_THROWS_EXCEPTION(PlatformError,
+                                 writePaneTextFile(path, QStringLiteral("\u2192"), TextEncoding::Windows1252));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("caf\xE9"));
+        file.close();
+
+        const QString underAFile = path + QStringLiteral("/out.htm");
+        try {
+            writePaneTextFile(underAFile, QStringLiteral("x"), TextEncoding::Utf8);
+            QFAIL("writing under a file succeeded");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + underAFile);
+        }
+        try {
+            readPaneTextFile(dir.path());
+            QFAIL("reading a folder succeeded");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + dir.path());
+        }
+    }
+
+    void listTextForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("empty") << QString() << QStringList();
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("lone lf and cr") << QStringLiteral("a\nb\rc") << QStringList{"a", "b", "c"};
+        QTest::newRow("empty entry inside") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("one break only") << QStringLiteral("\r\n") << QStringList{""};
+        QTest::newRow("nul ends the text") << QStringLiteral("a\r\nb") + QChar(0) + QStringLiteral("c\r\n")
+                                           << QStringList{"a", "b"};
+    }
+
+    void listTextForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, entries);
+        QCOMPARE(splitListText(text), entries);
+    }
+
+    void listTextJoinsEveryEntryWithCrLf()
+    {
+        QCOMPARE(joinListText({}), QString());
+        QCOMPARE(joinListText({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
+    }
+
+    void errorTexts()
+    {
+        QCOMPARE(ioErrorText(ENOENT), QStringLiteral("File not found"));
+        QCOMPARE(ioErrorText(EACCES), QStringLiteral("File access denied"));
+        QCOMPARE(ioErrorText(EMFILE), QStringLiteral("Too many open files"));
+        QCOMPARE(ioErrorText(ENAMETOOLONG), QStringLiteral("Invalid filename"));
+        QCOMPARE(ioErrorText(ENOTDIR), QStringLiteral("I/O error %1").arg(ENOTDIR));
+        QCOMPARE(withFullStop(QStringLiteral("File not found")), QStringLiteral("File not found."));
+        QCOMPARE(withFullStop(QStringLiteral("I/O error 20")), QStringLiteral("I/O error 20."));
+        QCOMPARE(withFullStop(QStringLiteral("List index out of bounds (3)")),
+                 QStringLiteral("List index out of bounds (3)"));
+    }
+
+    void changingToAFileOrNothingFails()
+    {
+        const QString before = QDir::currentPath();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("index.htm"));
+        QFile(file).open(QIODevice::WriteOnly);
+        try {
+            changeCurrentDirectory(file);
+            QFAIL("changed into a file");
+        } catch (const PlatformError &error) {
+            QCOMPARE(error.message(), QStringLiteral("I/O error %1").arg(ENOTDIR));
+        }
+        QVERIFY_THROWS_EXCEPTION(PlatformError, changeCurrentDirectory(QString()));
+        QCOMPARE(QDir::currentPath(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+// A throwaway folder of pages for a test; restores the current directory.
+class TestSite
+{
+public:
+    TestSite() : previous_(QDir::currentPath()) {}
+    ~TestSite() { QDir::setCurrent(previous_); }
+
+    QString path() const { return dir_.path(); }
+    QString file(const QString &name) const { return dir_.filePath(name); }
+
+    QString write(const QString &name, const QByteArray &bytes) const
+    {
+        const QString full = file(name);
+        QDir().mkpath(QFileInfo(full).absolutePath());
+        QFile out(full);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(bytes);
+        return full;
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile in(path);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+private:
+    QString previous_;
+    QTemporaryDir dir_;
+};

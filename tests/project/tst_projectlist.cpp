@@ -1,0 +1,316 @@
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "app/spinbutton.h"
+#include "app/tform1.h"
+#include "chooser/tform2.h"
+#include "scriptedprompter.h"
+#include "testsite.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using platform::Answer;
+
+// The page list and the description list, taken in by the directory chooser.
+class TestProjectList : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TestSite> site;
+
+    QString page(const QString &name) const { return site->file(name); }
+
+    void loadSite()
+    {
+        QVERIFY(Form2->openFolder(site->path()));
+        Form1->selectFilesbuttonClick();
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+    }
+
+    void clickRow(ListBox *list, int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    }
+
+    void setLists(const QStringList &pages, const QStringList &descriptions)
+    {
+        Form1->ListBox1->setEntries(pages);
+        Form1->ListBox2->setEntries(descriptions);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        site = std::make_unique<TestSite>();
+        site->write(QStringLiteral("index.htm"), "<title>Home</title>\r\nline two");
+        site->write(QStringLiteral("b.html"), "unix\nlines\n");
+        site->write(QStringLiteral("notes.txt"), "not a page");
+        site->write(QStringLiteral(".hidden.htm"), "hidden");
+        prompter.reset();
+        createForms(&prompter);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup()
+    {
+        destroyForms();
+        QVERIFY2(prompter.unexpected.isEmpty(), qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY(prompter.allAnswered());
+        site.reset();
+    }
+
+    void directoryLoadTakesEveryListedFile()
+    {
+        loadSite();
+        const QStringList pages{page("b.html"), page("index.htm")};
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(Form1->ListBox1->entries(), pages);
+        QCOMPARE(Form1->ListBox2->entries(), pages);
+        QCOMPARE(Form1->Edit2->text(), site->path() + QLatin1Char('/'));
+        QCOMPARE(QDir::currentPath(), site->path());
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QString());
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 0);
+        QCOMPARE(Form1->Edit1->text(), QString()); // highlighted only
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString());
+        for (QWidget *w : std::initializer_list<QWidget *>{Form1->Button1, Form1->WriteCodeButton, Form1->SpinButton1,
+                                                           Form1->DeleteSelectedItemButton})
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        for (QAction *a : {Form1->TOC1, Form1->Menu1->menuAction(), Form1->Array1, Form1->OpenSelectedMenu1,
+                           Form1->OpenTOCMenu1})
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+
+        // A second load adds every page again, and every description is a path again.
+        Form1->ListBox2->item(0)->setText(QStringLiteral("typed"));
+        loadSite();
+        QCOMPARE(Form1->ListBox1->entries(), pages + pages);
+        QCOMPARE(Form1->ListBox2->entries(), pages + pages);
+    }
+
+    void typedMaskAndBasePathAreKept()
+    {
+        Form1->Edit2->setText(site->path());
+        QVERIFY(Form2->openFolder(site->path()));
+        Form2->Edit1->setText(QStringLiteral("*.TXT"));
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->entries(), QStringList{page("notes.txt")});
+        QCOMPARE(Form1->Edit2->text(), site->path());
+        QCOMPARE(Form2->mask(), QStringLiteral("*.TXT"));
+    }
+
+    void emptyFolderStillEnablesTheCommands()
+    {
+        TestSite empty;
+        QVERIFY(Form2->openFolder(empty.path()));
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->count(), 0);
+        QVERIFY(Form1->WriteCodeButton->isEnabled());
+        QCOMPARE(Form1->Edit2->text(), empty.path() + QLatin1Char('/'));
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+    }
+
+    void basePathNamingAFileStopsTheLoad()
+    {
+        Form1->ListBox1->addItem(QStringLiteral("old.htm"));
+        Form1->ListBox2->addItem(QStringLiteral("Old"));
+        Form1->ListBox1->selectRow(0);
+        Form1->ListBox2->selectRow(0);
+        Form1->Edit2->setText(page("index.htm"));
+        QVERIFY(Form2->openFolder(site->path()));
+        prompter.expectError(QStringLiteral("I/O error %1.").arg(ENOTDIR));
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->count(), 3);
+        QCOMPARE(Form1->ListBox2->entries(), Form1->ListBox1->entries());
+        QVERIFY(Form1->WriteCodeButton->isEnabled());
+        QCOMPARE(Form1->ListBox1->selectedRow(), -1);
+        QCOMPARE(Form1->ListBox2->selectedRow(), -1);
+        QCOMPARE(QDir::currentPath(), site->path());
+    }
+
+    void selectingShowsThePage()
+    {
+        loadSite();
+        clickRow(Form1->ListBox1, 1);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 1);
+        QCOMPARE(Form1->Edit1->text(), page("index.htm"));
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("<title>Home</title>\nline two"));
+        QVERIFY(!Form1->RichEdit2->document()->isModified());
+        QCOMPARE(Form1->Label6->text(), QString());
+        QVERIFY(Form1->Save1->isEnabled());
+        QVERIFY(Form1->Button2->isEnabled());
+
+        clickRow(Form1->ListBox2, 0);
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("unix\nlines\n"));
+        QCOMPARE(Form1->RichEdit2->document()->lineCount(), 3);
+    }
+
+    void aPageThatCannotBeShown()
+    {
+        QDir(site->path()).mkdir(QStringLiteral("folder.htm"));
+        setLists({page("index.htm"), page("folder.htm")}, {"Home", "Folder"});
+        clickRow(Form1->ListBox1, 0);
+        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(page("folder.htm")));
+        clickRow(Form1->ListBox1, 1);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 1);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("Folder"));
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("<title>Home</title>\nline two"));
+    }
+
+    void editingADescription()
+    {
+        loadSite();
+        clickRow(Form1->ListBox1, 1);
+        Form1->RichEdit1->setPlainText(QStringLiteral("old code"));
+        Form1->Edit1->clear();
+        QTest::keyClicks(Form1->Edit1, QStringLiteral(" <b>\"Home\" </b>"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->ListBox2->entry(1), QStringLiteral(" <b>\"Home\" </b>"));
+        QCOMPARE(Form1->ListBox2->selectedRow(), 1);
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QString());
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+
+        Form1->Edit1->setText(QStringLiteral("by button"));
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox2->entry(1), QStringLiteral("by button"));
+    }
+
+    void editingWithoutSelectionChangesNoEntry()
+    {
+        setLists({"a.htm", "b.htm"}, {"A", "B"});
+        Form1->RichEdit1->setPlainText(QStringLiteral("code"));
+        Form1->Edit1->setText(QStringLiteral("new"));
+        Form1->Button2Click();
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"A", "B"}));
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QStringLiteral("code"));
+        QCOMPARE(Form1->Label7->text(), QString());
+    }
+
+    void moving_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::newRow("down from the top") << 0 << true << QStringList{"b", "a", "c"} << 1;
+        QTest::newRow("up from the bottom") << 2 << false << QStringList{"a", "c", "b"} << 1;
+        QTest::newRow("up at the top") << 0 << false << QStringList{"a", "b", "c"} << 0;
+        QTest::newRow("down at the bottom") << 2 << true << QStringList{"a", "b", "c"} << 2;
+        QTest::newRow("nothing selected") << -1 << true << QStringList{"a", "b", "c"} << -1;
+    }
+
+    void moving()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, down);
+        QFETCH(QStringList, pages);
+        QFETCH(int, selectedAfter);
+        setLists({"a", "b", "c"}, {"A", "B", "C"});
+        Form1->SpinButton1->setEnabled(true);
+        Form1->ListBox1->selectRow(selected);
+        Form1->ListBox2->selectRow(selected);
+        Form1->RichEdit1->setPlainText(QStringLiteral("code"));
+        QTest::mouseClick(down ? Form1->SpinButton1->DownButton : Form1->SpinButton1->UpButton, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->entries(), pages);
+        QCOMPARE(Form1->ListBox2->entries(), pages.join(QLatin1Char(',')).toUpper().split(QLatin1Char(',')));
+        QCOMPARE(Form1->ListBox1->selectedRow(), selectedAfter);
+        QCOMPARE(Form1->ListBox2->selectedRow(), selectedAfter);
+        const bool moved = pages != QStringList{"a", "b", "c"};
+        QCOMPARE(Form1->RichEdit1->toPlainText().isEmpty(), moved);
+        QCOMPARE(Form1->Label7->text().isEmpty(), !moved);
+    }
+
+    void deleting()
+    {
+        setLists({"a", "b"}, {"A", "B"});
+        Form1->DeleteSelectedItemButton->setEnabled(true);
+        Form1->ListBox1->selectRow(1);
+        Form1->ListBox2->selectRow(1);
+        Form1->RichEdit2->setPlainText(QStringLiteral("page"));
+        Form1->Edit1->setText(QStringLiteral("B"));
+        QTest::mouseClick(Form1->DeleteSelectedItemButton, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->entries(), QStringList{"a"});
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+        QCOMPARE(Form1->ListBox1->selectedRow(), -1);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString());
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Label5->text(), QString());
+
+        // Without a selection nothing goes, but the panes still empty.
+        Form1->RichEdit1->setPlainText(QStringLiteral("code"));
+        Form1->Label7->clear();
+        Form1->Delete1->trigger();
+        QCOMPARE(Form1->ListBox1->count(), 1);
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QString());
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+    }
+
+    void unequalListsNeverReachPastTheShorter()
+    {
+        setLists({"a", "b", "c"}, {"A"});
+        Form1->ListBox1->selectRow(2);
+        prompter.expectError(); // "c" is no file here
+        Form1->ListBox1Click(); // no description to show: the box empties, nothing breaks
+        QCOMPARE(Form1->ListBox2->selectedRow(), -1);
+        QCOMPARE(Form1->Edit1->text(), QString());
+        Form1->Edit1->setText(QStringLiteral("new"));
+        Form1->Button2Click();
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+        Form1->SpinbuttonUpClick();
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"a", "c", "b"}));
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+        Form1->ListBox1->selectRow(0);
+        Form1->SpinbuttonDownClick();
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"c", "a", "b"}));
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+        Form1->ListBox1->selectRow(2);
+        Form1->DeleteSelectedItemButtonClick();
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"c", "a"}));
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+    }
+
+    void newProjectKeepsTheRest()
+    {
+        setLists({"a"}, {"A"});
+        Form1->Edit2->setText(QStringLiteral("/site/"));
+        Form1->Edit1->setText(QStringLiteral("typed"));
+        Form1->Label7->setText(QStringLiteral("Project Saved"));
+        Form1->RichEdit2->setPlainText(QStringLiteral("page"));
+        QTest::mouseClick(Form1->Button3, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->count(), 0);
+        QCOMPARE(Form1->ListBox2->count(), 0);
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QString());
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString());
+        QCOMPARE(Form1->Label5->text(), QString());
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("/site/"));
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("typed"));
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Saved"));
+    }
+
+    void selectDirectoryOpensTheChooser()
+    {
+        Form1->Save1->setEnabled(true);
+        Form1->RichEdit2->setPlainText(QStringLiteral("page"));
+        QTest::mouseClick(Form1->selectFilesbutton, Qt::LeftButton);
+        QVERIFY(Form2->isVisible());
+        QVERIFY(!Form1->Save1->isEnabled());
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString());
+        QCOMPARE(Form1->Label5->text(), QString());
+        QCOMPARE(Form1->Label6->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestProjectList)
+#include "tst_projectlist.moc"

@@ -157,12 +157,16 @@ void TForm1::Button3Click()
 void TForm1::selectFilesbuttonClick()
 {
     if (!Form2->isVisible()) {
-        // Beside the main window, where the screen leaves room.
+        // Beside the main window: at its right, else at its left, where the
+        // screen leaves room.
+        const int width = Form2->frameGeometry().width();
         QPoint place = frameGeometry().topRight() + QPoint(4, 0);
         if (const QScreen *screen = this->screen()) {
             const QRect area = screen->availableGeometry();
-            if (place.x() + Form2->frameGeometry().width() > area.right())
-                place.setX(std::max(area.left(), area.right() - Form2->frameGeometry().width()));
+            if (place.x() + width > area.right()) {
+                const int left = frameGeometry().left() - 4 - width;
+                place.setX(left >= area.left() ? left : std::max(area.left(), area.right() - width));
+            }
         }
         Form2->move(place);
     }

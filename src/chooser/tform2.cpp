@@ -110,6 +110,8 @@ void TForm2::createControls()
     DirectoryListBox1->setIndentation(12);
     DirectoryListBox1->setItemsExpandable(false);
     DirectoryListBox1->setExpandsOnDoubleClick(false);
+    // Branches open by a double click, not by arrows.
+    DirectoryListBox1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
     DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
     DirectoryListBox1->setGeometry(280, 88, 265, 218);

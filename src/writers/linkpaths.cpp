@@ -1,0 +1,117 @@
+#include "writers/linkpaths.h"
+
+#include <QStringList>
+
+namespace writers {
+
+namespace {
+
+QChar separatorOf(PathStyle style)
+{
+    return style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
+}
+
+// "D:" when the second character is a colon; "\\server\share" (up to the
+// backslash after the share name) for a network path; else nothing.
+QString windowsDrivePart(const QString &path)
+{
+    if (path.size() >= 2 && path[1] == QLatin1Char(':'))
+        return path.left(2);
+    if (path.startsWith(QLatin1String("\\\\"))) {
+        const qsizetype serverEnd = path.indexOf(QLatin1Char('\\'), 2);
+        if (serverEnd < 0)
+            return path;
+        const qsizetype shareEnd = path.indexOf(QLatin1Char('\\'), serverEnd + 1);
+        return shareEnd < 0 ? path : path.left(shareEnd);
+    }
+    return {};
+}
+
+// Up to and including the last separator (or, under Windows, colon).
+qsizetype folderPartLength(const QString &path, PathStyle style)
+{
+    qsizetype last = path.lastIndexOf(separatorOf(style));
+    if (style == PathStyle::Windows)
+        last = qMax(last, path.lastIndexOf(QLatin1Char(':')));
+    return last + 1;
+}
+
+// The folder names of a folder part without its drive: each separator starts
+// a name running to the next one. Text before the first separator and the
+// empty name after the last one are not names.
+QStringList folderNames(const QString &folder, QChar separator)
+{
+    QStringList names = folder.split(separator);
+    names.removeFirst();
+    if (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    return names;
+}
+
+bool sameName(const QString &a, const QString &b, PathStyle style)
+{
+    const auto sensitivity = style == PathStyle::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return QString::compare(a, b, sensitivity) == 0;
+}
+
+} // namespace
+
+PathStyle hostPathStyle()
+{
+#ifdef Q_OS_WIN
+    return PathStyle::Windows;
+#else
+    return PathStyle::Posix;
+#endif
+}
+
+QString relativePath(const QString &base, const QString &target, PathStyle style)
+{
+    qsizetype baseDriveLength = 0;
+    qsizetype targetDriveLength = 0;
+    if (style == PathStyle::Windows) {
+        const QString baseDrive = windowsDrivePart(base);
+        const QString targetDrive = windowsDrivePart(target);
+        if (QString::compare(baseDrive, targetDrive, Qt::CaseInsensitive) != 0)
+            return target;
+        baseDriveLength = baseDrive.size();
+        targetDriveLength = targetDrive.size();
+    } else if (base.startsWith(QLatin1Char('/')) != target.startsWith(QLatin1Char('/'))) {
+        // A relative base says nothing about where an absolute page lies.
+        return target;
+    }
+
+    const QChar separator = separatorOf(style);
+    const qsizetype baseFolderLength = folderPartLength(base, style);
+    const qsizetype targetFolderLength = folderPartLength(target, style);
+    const QStringList baseNames =
+        folderNames(base.left(baseFolderLength).mid(baseDriveLength), separator);
+    const QStringList targetNames =
+        folderNames(target.left(targetFolderLength).mid(targetDriveLength), separator);
+
+    qsizetype common = 0;
+    while (common < baseNames.size() && common < targetNames.size() &&
+           sameName(baseNames[common], targetNames[common], style))
+        ++common;
+
+    QString result;
+    for (qsizetype i = common; i < baseNames.size(); ++i)
+        result += QLatin1String("..") + separator;
+    for (qsizetype i = common; i < targetNames.size(); ++i)
+        result += targetNames[i] + separator;
+    return result + target.mid(targetFolderLength);
+}
+
+QString removeTheBackSlash(const QString &text)
+{
+    QString result = text;
+    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return result;
+}
+
+QString linkPath(const QString &base, const QString &target, PathStyle style)
+{
+    return removeTheBackSlash(relativePath(base, target, style));
+}
+
+} // namespace writers

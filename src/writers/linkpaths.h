@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// How a page entry becomes the address written into a link.
+namespace writers {
+
+// The path rules of a platform.
+//  Windows: a backslash separates folders (a forward slash is an ordinary
+//  character), a path may start with a drive ("D:") or a server and share
+//  ("\\server\share"), names are compared without regard to case.
+//  Posix: "/" separates folders, there are no drives, names are compared
+//  case-sensitively.
+enum class PathStyle { Windows, Posix };
+
+// The style of the system the program runs on.
+PathStyle hostPathStyle();
+
+// `target` made relative to the folder of `base`, both taken as written:
+// "." and ".." are not resolved and the target's letter case is kept. What
+// follows the base's last separator is a file name and is ignored, so a base
+// without a final separator names its parent folder. When the two lie on
+// different drives (under Posix: one starts at the root and the other does
+// not) the target comes back unchanged.
+QString relativePath(const QString &base, const QString &target, PathStyle style);
+
+// Every backslash turned into a forward slash, nothing else changed. The same
+// under both styles: a link never holds a backslash.
+QString removeTheBackSlash(const QString &text);
+
+// The address of a page in a link: its path relative to the base, with
+// forward slashes.
+QString linkPath(const QString &base, const QString &target, PathStyle style);
+
+} // namespace writers

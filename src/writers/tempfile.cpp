@@ -1,0 +1,26 @@
+#include "writers/tempfile.h"
+
+#include "platform/textfile.h"
+
+namespace writers {
+
+QString tempFileName(const QString &projectDirectory, PathStyle style)
+{
+    const QChar separator = style == PathStyle::Windows ? QLatin1Char('\\') : QLatin1Char('/');
+    const QString name = QStringLiteral("1.tmp");
+    if (projectDirectory.endsWith(separator))
+        return projectDirectory + name;
+    return projectDirectory + separator + name;
+}
+
+void writeTempFile(const QString &name, const QStringList &lines)
+{
+    platform::writeListFile(name, lines, name);
+}
+
+QStringList readTempFile(const QString &name)
+{
+    return platform::readListFile(name, name);
+}
+
+} // namespace writers

@@ -1,0 +1,228 @@
+#include "platform/errors.h"
+#include "writers/codelines.h"
+#include "writers/tempfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using writers::PathStyle;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The message of the platform error `command` throws, or "" when it throws none.
+template <typename Command> QString errorOf(Command &&command)
+{
+    try {
+        command();
+    } catch (const platform::PlatformError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+QString head()
+{
+    return QStringLiteral("<HTML>\r\n<!--start-->\r\n");
+}
+QString tail()
+{
+    return QStringLiteral("<!--end-->\r\n</HTML>\r\n");
+}
+
+} // namespace
+
+class TestCodeLines : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void lines()
+    {
+        QCOMPARE(writers::tocLinkLine(QStringLiteral("sub/my page.htm"),
+                                      QStringLiteral("News & <b>\"x\"</b>")),
+                 QStringLiteral("<a href=\"sub/my page.htm\">News & <b>\"x\"</b></a><br>"));
+        QCOMPARE(
+            writers::menuEntryLine(QStringLiteral("/site/a b.htm"), QStringLiteral("A & \"B\"")),
+            QStringLiteral("<OPTION VALUE=\"/site/a b.htm\">A & \"B\"</option>"));
+        QCOMPARE(writers::arrayElement(QStringLiteral("say \"hi\"\\"), false),
+                 QStringLiteral("\"say \"hi\"\\\","));
+        QCOMPARE(writers::arrayElement(QString(), true), QStringLiteral("\"\""));
+    }
+
+    void tocBody()
+    {
+        const QStringList pages{"/site/index.htm", "/site/news/may.htm"};
+        const auto body = writers::tocBody(pages, {"Home", "News & events", "ignored"},
+                                           QStringLiteral("/site/"), PathStyle::Posix);
+        QVERIFY(body.complete());
+        QCOMPARE(body.lines, QStringList({"<a href=\"index.htm\">Home</a><br>",
+                                          "<a href=\"news/may.htm\">News & events</a><br>"}));
+        QVERIFY(writers::tocBody({}, {}, QString(), PathStyle::Posix).lines.isEmpty());
+    }
+
+    // A page without a description stops the writer there: the lines made so
+    // far, then the page entries not reached.
+    void bodyStopsAtFirstPageWithoutDescription_data()
+    {
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<int>("missing");
+        QTest::newRow("no descriptions") << QStringList() << 0;
+        QTest::newRow("one of three") << QStringList{"A"} << 1;
+        QTest::newRow("two of three") << QStringList{"A", "B"} << 2;
+    }
+
+    void bodyStopsAtFirstPageWithoutDescription()
+    {
+        QFETCH(QStringList, descriptions);
+        QFETCH(int, missing);
+        const QStringList pages{"/s/a.htm", "/s/b.htm", "/s/c.htm"};
+        const auto toc =
+            writers::tocBody(pages, descriptions, QStringLiteral("/s/"), PathStyle::Posix);
+        const auto menu =
+            writers::menuBody(pages, descriptions, [](const QString &p) { return p; });
+        for (const auto &body : {toc, menu}) {
+            QCOMPARE(body.missingDescription, missing);
+            QCOMPARE(body.lines.size(), pages.size());
+            QCOMPARE(body.lines.mid(missing), pages.mid(missing));
+            for (int i = 0; i < missing; ++i)
+                QVERIFY(body.lines[i].endsWith(descriptions[i] + QStringLiteral("</option>")) ||
+                        body.lines[i].endsWith(descriptions[i] + QStringLiteral("</a><br>")));
+        }
+    }
+
+    void menuBodyUsesFullPaths()
+    {
+        const auto body = writers::menuBody(
+            {"/site/news/a b.htm", "rel\\x.htm"}, {"A", "X"}, [](const QString &entry) {
+                return entry.startsWith(QLatin1Char('/')) ? entry : QStringLiteral("/cwd/") + entry;
+            });
+        QCOMPARE(body.lines, QStringList({"<OPTION VALUE=\"/site/news/a b.htm\">A</option>",
+                                          "<OPTION VALUE=\"/cwd/rel/x.htm\">X</option>"}));
+    }
+
+    void joining_data()
+    {
+        QTest::addColumn<QStringList>("body");
+        QTest::newRow("empty") << QStringList();
+        QTest::newRow("one") << QStringList{"line"};
+        QTest::newRow("with a blank line") << QStringList{"a", "", "b"};
+    }
+
+    // Whole lines: no blank line at either join, none at the end.
+    void joining()
+    {
+        QFETCH(QStringList, body);
+        const QString text = writers::joinedPaneText(head(), body, tail());
+        QCOMPARE(text.split(QLatin1Char('\n')), QStringList({"<HTML>", "<!--start-->"}) + body +
+                                                    QStringList({"<!--end-->", "</HTML>"}));
+    }
+
+    void arrays_data()
+    {
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QStringList() << QStringList()
+                               << QStringList{"MyURLs=new Array()", "MyTitles=new Array(", ")"};
+        QTest::newRow("one page") << QStringList{"/site/a.htm"} << QStringList{"A"}
+                                  << QStringList{"MyURLs=new Array(\"a.htm\"", ")",
+                                                 "MyTitles=new Array(", "\"A\"", ")"};
+        QTest::newRow("two pages")
+            << QStringList{"/site/a.htm", "/site/sub/b c.htm"} << QStringList{"A", "say \"B\""}
+            << QStringList{"MyURLs=new Array(\"a.htm\",",
+                           "\"sub/b c.htm\"",
+                           ")",
+                           "MyTitles=new Array(",
+                           "\"A\",",
+                           "\"say \"B\"\"",
+                           ")"};
+        QTest::newRow("more titles than pages")
+            << QStringList{"/site/a.htm"} << QStringList{"A", "B"}
+            << QStringList{"MyURLs=new Array(\"a.htm\"",
+                           ")",
+                           "MyTitles=new Array(",
+                           "\"A\",",
+                           "\"B\"",
+                           ")"};
+    }
+
+    void arrays()
+    {
+        QFETCH(QStringList, pages);
+        QFETCH(QStringList, descriptions);
+        QFETCH(QStringList, lines);
+        const QStringList addresses =
+            writers::arrayAddressBody(pages, QStringLiteral("/site/"), PathStyle::Posix);
+        QCOMPARE(writers::arrayPaneText(addresses, descriptions).split(QLatin1Char('\n')), lines);
+    }
+
+    void temporaryFileRoundTrip_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("no lines") << QStringList() << QByteArray();
+        QTest::newRow("two lines")
+            << QStringList{"a b", "c & é"} << QByteArray("a b\r\nc & \xc3\xa9\r\n");
+        QTest::newRow("blank line") << QStringList{"", "x"} << QByteArray("\r\nx\r\n");
+    }
+
+    void temporaryFileRoundTrip()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString name = writers::tempFileName(dir.path(), PathStyle::Posix);
+        writeBytes(name, "older and longer content\r\n");
+        writers::writeTempFile(name, lines);
+        QCOMPARE(readBytes(name), bytes);
+        QCOMPARE(writers::readTempFile(name), lines);
+    }
+
+    void temporaryFileReadsEveryLineBreak()
+    {
+        QTemporaryDir dir;
+        const QString name = dir.filePath(QStringLiteral("1.tmp"));
+        writeBytes(name, "a\r\nb\nc\rd\r\n");
+        QCOMPARE(writers::readTempFile(name), QStringList({"a", "b", "c", "d"}));
+    }
+
+    void temporaryFileFailures()
+    {
+        QTemporaryDir dir;
+        // A project directory that is a regular file, and one that is gone.
+        const QString file = dir.filePath(QStringLiteral("file.txt"));
+        writeBytes(file, "x");
+        for (const QString &project : {file, dir.filePath(QStringLiteral("gone"))}) {
+            const QString name = writers::tempFileName(project, PathStyle::Posix);
+            QCOMPARE(errorOf([&] { writers::writeTempFile(name, {"a"}); }),
+                     QStringLiteral("Cannot create file ") + name);
+            QCOMPARE(errorOf([&] { writers::readTempFile(name); }),
+                     QStringLiteral("Cannot open file ") + name);
+        }
+        // 1.tmp itself a folder.
+        const QString folder = writers::tempFileName(dir.path(), PathStyle::Posix);
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(errorOf([&] { writers::writeTempFile(folder, {"a"}); }),
+                 QStringLiteral("Cannot create file ") + folder);
+        QCOMPARE(errorOf([&] { writers::readTempFile(folder); }),
+                 QStringLiteral("Cannot open file ") + folder);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCodeLines)
+#include "tst_codelines.moc"

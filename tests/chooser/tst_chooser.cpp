@@ -184,6 +184,18 @@ private Q_SLOTS:
         Form2->DeleteFile1->trigger();
     }
 
+    void chooserHintsReachTheStatusPanel()
+    {
+        Form1->selectFilesbuttonClick();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QTest::mouseMove(Form2->BitBtn1, Form2->BitBtn1->rect().center());
+        QTRY_COMPARE(Form1->Panel2->text(), QStringLiteral("Click to use this directory."));
+        QTest::mouseMove(Form2->ComboBox1, Form2->ComboBox1->rect().center()); // inside Panel1
+        QTRY_COMPARE(Form1->Panel2->text(), QStringLiteral("Choose a file extension and then right click the file above."));
+        QTest::mouseMove(Form2->Edit1, Form2->Edit1->rect().center());
+        QTRY_COMPARE(Form1->Panel2->text(), QString());
+    }
+
     void cancelHidesAndKeepsTheFolder()
     {
         Form1->selectFilesbuttonClick();

@@ -13,11 +13,16 @@ public:
     explicit TOKRightDlg(QWidget *parent = nullptr);
 };
 
+class PageTemplate;
+
+// The mail template holder; never shown. It also keeps a copy of the new page
+// skeleton, which nothing reads.
 class TForm5 : public QObject
 {
     Q_OBJECT
 public:
     explicit TForm5(QObject *parent = nullptr);
+    PageTemplate *RichEdit1 = nullptr;
 };
 
 class TUsefulLinksDlg1 : public QDialog

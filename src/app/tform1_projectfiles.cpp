@@ -1,5 +1,44 @@
+// Saving and loading the project as the files l1 and l2 of the current
+// directory.
 #include "app/tform1.h"
 
-// Saving and loading the project as the files l1 and l2.
-void TForm1::LoadProjectButtonClick() {}
-void TForm1::SaveProjectButtonClick() {}
+#include "app/errorbox.h"
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "platform/prompter.h"
+#include "project/projectfiles.h"
+
+#include <QLabel>
+
+void TForm1::LoadProjectButtonClick()
+{
+    guarded([&] {
+        if (!project::savedProjectExists()) {
+            prompter().information(this,
+                                   QStringLiteral("A previous saved project does not exist."));
+            return;
+        }
+        // Each list is replaced as soon as its file is read: a failure on l2
+        // leaves the new page list with the old descriptions.
+        ListBox1->setEntries(project::readProjectFile(project::pageListFile));
+        ListBox1->selectRow(-1);
+        ListBox2->setEntries(project::readProjectFile(project::descriptionListFile));
+        ListBox2->selectRow(-1);
+    });
+}
+
+void TForm1::SaveProjectButtonClick()
+{
+    guarded([&] {
+        if (project::projectFileExists(project::pageListFile) &&
+            prompter().confirm(
+                this, QStringLiteral("A previous project file exists. Do you want to replace it?"),
+                platform::ConfirmButtons::YesNoCancel) != platform::Answer::Yes)
+            return;
+        project::writeProjectFile(project::pageListFile, ListBox1->entries());
+        project::writeProjectFile(project::descriptionListFile, ListBox2->entries());
+        // The text takes the window's own colour, so that it does not show.
+        Label7->setText(QStringLiteral("Project Saved"));
+        Label7->setStyleSheet(QStringLiteral("color: palette(window);"));
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The project saved as two list files in the current directory: l1 holds the
+// page list, l2 the description list, line i of one belonging to line i of
+// the other.
+namespace project {
+
+inline const QString pageListFile = QStringLiteral("l1");
+inline const QString descriptionListFile = QStringLiteral("l2");
+
+// Whether the current directory holds a file (not a folder) of that name.
+bool projectFileExists(const QString &name);
+// Whether both project files are there to be loaded.
+bool savedProjectExists();
+
+// The entries of a project file; throws "Cannot open file l1" (or l2).
+QStringList readProjectFile(const QString &name);
+// Replaces a project file, whole or not at all; throws "Cannot create file
+// l1" (or l2).
+void writeProjectFile(const QString &name, const QStringList &entries);
+
+} // namespace project

@@ -1,0 +1,79 @@
+#include "writers/titlesearch.h"
+
+namespace writers {
+
+namespace {
+
+constexpr qsizetype tagLength = 7; // "<title>"
+
+bool isLineBreak(QChar ch)
+{
+    return ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
+}
+
+// Where the eighth character of a page stands, a line break counting as the
+// two characters CR LF whether the text holds it as CR LF, LF or CR.
+qsizetype eighthCharacter(QStringView text)
+{
+    qsizetype counted = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const bool halfOfCrLf =
+            (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ||
+            (ch == QLatin1Char('\n') && i > 0 && text[i - 1] == QLatin1Char('\r'));
+        const qsizetype width = isLineBreak(ch) && !halfOfCrLf ? 2 : 1;
+        if (counted + width > tagLength)
+            return i;
+        counted += width;
+    }
+    return text.size();
+}
+
+} // namespace
+
+TitleSearch searchTitle(QStringView text)
+{
+    TitleSearch search;
+    QStringView closingTag = u"</title>";
+    search.openingTag = text.indexOf(u"<title>");
+    if (search.openingTag < 0) {
+        search.openingTag = text.indexOf(u"<TITLE>");
+        closingTag = u"</TITLE>";
+    }
+    const qsizetype closing = text.indexOf(closingTag);
+    if (closing < 0)
+        return search;
+    const qsizetype start =
+        search.openingTagFound() ? search.openingTag + tagLength : eighthCharacter(text);
+    // A closing tag before the opening one encloses nothing.
+    if (closing >= start)
+        search.title = TextRange{start, closing};
+    return search;
+}
+
+QString cleanTitle(QStringView rawTitle)
+{
+    qsizetype first = 0;
+    qsizetype last = rawTitle.size();
+    while (first < last && rawTitle[first].unicode() <= 32)
+        ++first;
+    while (last > first && rawTitle[last - 1].unicode() <= 32)
+        --last;
+    const QStringView kept = rawTitle.sliced(first, last - first);
+
+    QString title;
+    title.reserve(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QChar ch = kept[i];
+        if (!isLineBreak(ch)) {
+            title += ch;
+            continue;
+        }
+        title += QLatin1Char(' ');
+        if (ch == QLatin1Char('\r') && i + 1 < kept.size() && kept[i + 1] == QLatin1Char('\n'))
+            ++i;
+    }
+    return title;
+}
+
+} // namespace writers

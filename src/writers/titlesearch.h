@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// Finding a page's title in its text.
+namespace writers {
+
+// A range of a text: [start, end).
+struct TextRange
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype length() const { return end - start; }
+    bool operator==(const TextRange &) const = default;
+};
+
+struct TitleSearch
+{
+    // Where the opening tag ("<title>", else "<TITLE>") stands, or -1.
+    qsizetype openingTag = -1;
+    // The text between the opening and the closing tag (the raw title), or
+    // nothing when the page has no usable title.
+    std::optional<TextRange> title;
+
+    bool openingTagFound() const { return openingTag >= 0; }
+};
+
+// Looks for the title of a page:
+//  - "<title>" is searched over the whole text, matching case; only when it is
+//    not there, "<TITLE>". The closing tag is the one of the same case,
+//    "</title>" or "</TITLE>", also searched from the start of the text.
+//  - The title runs from just after the opening tag up to the closing tag.
+//    Without an opening tag it runs from the eighth character of the text,
+//    counting a line break as two characters as a page on disk does (CR LF),
+//    in whichever form the text holds its line breaks.
+//  - No closing tag, or a closing tag before that start, is no title.
+TitleSearch searchTitle(QStringView text);
+
+// The description a raw title gives: every leading and trailing character of
+// code 32 or less removed, and each line break left inside (CR LF, LF or CR)
+// made one space, so that a title written over several lines stays one line
+// of the project.
+QString cleanTitle(QStringView rawTitle);
+
+// What stands in the description list when a page has no usable title.
+inline constexpr QStringView titleNotFoundMarker =
+    u"###Title not found####"; // one page, blank title
+inline constexpr QStringView noTitleFoundMarker = u"####No title found####"; // all pages, no title
+inline constexpr QStringView titleWasEmptyMarker =
+    u"####Title was empty####"; // all pages, blank title
+
+} // namespace writers

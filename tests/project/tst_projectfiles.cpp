@@ -1,0 +1,264 @@
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "app/tform1.h"
+#include "scriptedprompter.h"
+#include "testsite.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::Answer;
+
+// Saving the project as l1 and l2 in the current directory, and loading it.
+class TestProjectFiles : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TestSite> site;
+
+    QString l1() const { return site->file(QStringLiteral("l1")); }
+    QString l2() const { return site->file(QStringLiteral("l2")); }
+
+    static void setLists(const QStringList &pages, const QStringList &descriptions)
+    {
+        Form1->ListBox1->setEntries(pages);
+        Form1->ListBox2->setEntries(descriptions);
+    }
+
+    static void verifyLists(const QStringList &pages, const QStringList &descriptions)
+    {
+        QCOMPARE(Form1->ListBox1->entries(), pages);
+        QCOMPARE(Form1->ListBox2->entries(), descriptions);
+    }
+
+    static bool visiblyDifferent(QRgb a, QRgb b)
+    {
+        return std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+               std::abs(qBlue(a) - qBlue(b)) > 8;
+    }
+
+    // Whether the saved-state indicator's text can be seen: any pixel of the
+    // label that stands out from the window's background (font smoothing may
+    // be off by a shade).
+    static bool indicatorShows()
+    {
+        QLabel *label = Form1->Label7;
+        const QImage image =
+            Form1->grab(QRect(label->mapTo(Form1, QPoint(0, 0)), label->size())).toImage();
+        const QRgb background = Form1->palette().color(QPalette::Window).rgb();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (visiblyDifferent(image.pixel(x, y), background))
+                    return true;
+        return false;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        site = std::make_unique<TestSite>();
+        QDir::setCurrent(site->path());
+        prompter.reset();
+        createForms(&prompter);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup()
+    {
+        destroyForms();
+        QVERIFY2(prompter.unexpected.isEmpty(),
+                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY(prompter.allAnswered());
+        site.reset();
+    }
+
+    void saveAndLoadAgain()
+    {
+        const QStringList pages{"D:\\site\\index.htm", "D:\\site\\news\\may.htm", "",
+                                "/site/caf\u00e9.htm"};
+        const QStringList descriptions{"Home", "News", "", "<b>\"Caf\u00e9\"</b>"};
+        setLists(pages, descriptions);
+        Form1->Label7->setText(QStringLiteral("Project Not Saved .."));
+        QVERIFY(indicatorShows());
+        QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton);
+        QCOMPARE(
+            TestSite::read(l1()),
+            QByteArray(
+                "D:\\site\\index.htm\r\nD:\\site\\news\\may.htm\r\n\r\n/site/caf\xc3\xa9.htm\r\n"));
+        QCOMPARE(TestSite::read(l2()),
+                 QByteArray("Home\r\nNews\r\n\r\n<b>\"Caf\xc3\xa9\"</b>\r\n"));
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Saved"));
+        QVERIFY(!indicatorShows());
+
+        // Loading puts them back, selects nothing and touches nothing else.
+        setLists({"other"}, {"Other"});
+        Form1->ListBox1->selectRow(0);
+        Form1->ListBox2->selectRow(0);
+        Form1->RichEdit1->setPlainText(QStringLiteral("code of the old lists"));
+        Form1->Label7->setText(QStringLiteral("Project Not Saved .."));
+        Form1->Label7->setStyleSheet(QStringLiteral("color: red;"));
+        QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
+        verifyLists(pages, descriptions);
+        QCOMPARE(Form1->ListBox1->selectedRow(), -1);
+        QCOMPARE(Form1->ListBox2->selectedRow(), -1);
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QStringLiteral("code of the old lists"));
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+        QVERIFY(indicatorShows());
+        QVERIFY(!Form1->WriteCodeButton->isEnabled());
+    }
+
+    void emptyProject()
+    {
+        Form1->SaveCurrentProject1->trigger();
+        QCOMPARE(TestSite::read(l1()), QByteArray());
+        QCOMPARE(TestSite::read(l2()), QByteArray());
+        QVERIFY(QFileInfo(l2()).isFile());
+        setLists({"a"}, {"A"});
+        Form1->LoadPreviouslySavedProject1->trigger();
+        verifyLists({}, {});
+    }
+
+    void noSavedProject_data()
+    {
+        QTest::addColumn<bool>("withL1");
+        QTest::addColumn<bool>("withL2");
+        QTest::addColumn<bool>("folderL1");
+        QTest::newRow("neither") << false << false << false;
+        QTest::newRow("only l1") << true << false << false;
+        QTest::newRow("only l2") << false << true << false;
+        QTest::newRow("l1 is a folder") << false << true << true;
+    }
+
+    void noSavedProject()
+    {
+        QFETCH(bool, withL1);
+        QFETCH(bool, withL2);
+        QFETCH(bool, folderL1);
+        if (withL1)
+            site->write(QStringLiteral("l1"), "x\r\n");
+        if (withL2)
+            site->write(QStringLiteral("l2"), "X\r\n");
+        if (folderL1)
+            QDir(site->path()).mkdir(QStringLiteral("l1"));
+        setLists({"a"}, {"A"});
+        prompter.expectInformation(QStringLiteral("A previous saved project does not exist."));
+        QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
+        verifyLists({"a"}, {"A"});
+    }
+
+    void replaceQuestion_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Yes") << Answer::Yes << true;
+        QTest::newRow("No") << Answer::No << false;
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+    }
+
+    void replaceQuestion()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, written);
+        site->write(QStringLiteral("l1"), "old\r\n");
+        site->write(QStringLiteral("l2"), "Old\r\n");
+        setLists({"new"}, {"New"});
+        Form1->Label7->setText(QStringLiteral("Project Not Saved .."));
+        prompter.answerConfirm(
+            answer, QStringLiteral("A previous project file exists. Do you want to replace it?"));
+        QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton);
+        QCOMPARE(TestSite::read(l1()), written ? QByteArray("new\r\n") : QByteArray("old\r\n"));
+        QCOMPARE(TestSite::read(l2()), written ? QByteArray("New\r\n") : QByteArray("Old\r\n"));
+        QCOMPARE(Form1->Label7->text(), written ? QStringLiteral("Project Saved")
+                                                : QStringLiteral("Project Not Saved .."));
+    }
+
+    void anExistingL2AloneIsReplacedWithoutAQuestion()
+    {
+        site->write(QStringLiteral("l2"), "Old\r\nOlder\r\n");
+        setLists({"a"}, {"A"});
+        Form1->SaveProjectButtonClick();
+        QCOMPARE(TestSite::read(l1()), QByteArray("a\r\n"));
+        QCOMPARE(TestSite::read(l2()), QByteArray("A\r\n"));
+    }
+
+    void readingLineBreaksOfEveryKind_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("LF only") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR only, last line unbroken") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("empty line in the middle")
+            << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("NUL ends the text")
+            << QByteArray("a\r\nb\0c\r\nd", 10) << QStringList{"a", "b"};
+        QTest::newRow("Windows-1252")
+            << QByteArray("caf\xe9\r\n") << QStringList{QStringLiteral("caf\u00e9")};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+    }
+
+    void readingLineBreaksOfEveryKind()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, entries);
+        site->write(QStringLiteral("l1"), bytes);
+        site->write(QStringLiteral("l2"), bytes);
+        QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
+        verifyLists(entries, entries);
+    }
+
+    // A folder in place of a project file makes the write fail, as a
+    // write-protected folder would.
+    void aFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("l1After"); // null: no file
+        QTest::addColumn<QByteArray>("l2After");
+        QTest::newRow("l2") << "l2"
+                            << "Cannot create file l2." << QByteArray("new\r\n") << QByteArray();
+        QTest::newRow("l1") << "l1"
+                            << "Cannot create file l1." << QByteArray() << QByteArray("Old\r\n");
+    }
+
+    void aFileThatCannotBeWritten()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, message);
+        QFETCH(QByteArray, l1After);
+        QFETCH(QByteArray, l2After);
+        QDir(site->path()).mkdir(folder);
+        if (folder == QLatin1String("l1"))
+            site->write(QStringLiteral("l2"), "Old\r\n");
+        setLists({"new"}, {"New"});
+        Form1->Label7->setText(QStringLiteral("Project Not Saved .."));
+        // A folder named l1 is no project file: nothing is asked.
+        prompter.expectError(message);
+        QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton);
+        if (!l1After.isNull())
+            QCOMPARE(TestSite::read(l1()), l1After);
+        if (!l2After.isNull())
+            QCOMPARE(TestSite::read(l2()), l2After);
+        QVERIFY(QFileInfo(site->file(folder)).isDir());
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+    }
+
+    void unequalListsReachTheWriters()
+    {
+        site->write(QStringLiteral("l1"), "a.htm\r\nb.htm\r\nc.htm\r\n");
+        site->write(QStringLiteral("l2"), "A\r\n");
+        Form1->LoadProjectButtonClick();
+        verifyLists({"a.htm", "b.htm", "c.htm"}, {"A"});
+        prompter.expectError(QStringLiteral("List index out of bounds (1)"));
+        Form1->CreateTOC1->trigger();
+    }
+};
+
+QTEST_MAIN(TestProjectFiles)
+#include "tst_projectfiles.moc"

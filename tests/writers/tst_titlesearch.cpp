@@ -1,0 +1,89 @@
+#include "writers/titlesearch.h"
+
+#include <QTest>
+
+using writers::TextRange;
+
+// Finding a page's title in its text, and the description it gives.
+class TestTitleSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void search_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("openingTag"); // -1: none
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("title"); // the description it gives
+
+        const QString none;
+        QTest::newRow("lower-case tags, blanks around")
+            << "<html><head><title>  My Page \t</title></head>" << 12 << true << "My Page";
+        QTest::newRow("upper-case tags, line breaks around")
+            << "<HTML><TITLE>\n My Page\n</TITLE>" << 6 << true << "My Page";
+        QTest::newRow("capitalised tags are no tags")
+            << "<Title>My Page</Title>" << -1 << false << none;
+        QTest::newRow("opening with attributes, nothing closes")
+            << "<title lang=en>My Page</Title>" << -1 << false << none;
+        QTest::newRow("<title> closed by </TITLE>") << "<title>x</TITLE>" << 0 << false << none;
+        QTest::newRow("<TITLE> closed by </title>") << "<TITLE>x</title>" << 0 << false << none;
+        QTest::newRow("lower case wins over an earlier upper case")
+            << "<TITLE>Up</TITLE><title>low</title>" << 17 << true << "low";
+        QTest::newRow("empty title") << "<title></title>" << 0 << true << "";
+        QTest::newRow("blank title") << "<title> \t\r\n \x01</title>" << 0 << true << "";
+        QTest::newRow("control characters trimmed, inner tab kept")
+            << "<title>\x1f A\tB \x01</title>" << 0 << true << "A\tB";
+        QTest::newRow("character 127 is kept") << "<title>A\x7f</title>" << 0 << true << "A\x7f";
+        QTest::newRow("title over several lines")
+            << "<title>\r\n  First\r\nSecond\nThird\rFourth\n</title>" << 0 << true
+            << "First Second Third Fourth";
+        QTest::newRow("two line breaks, two blanks")
+            << "<title>A\n\nB</title>" << 0 << true << "A  B";
+        QTest::newRow("no opening tag: from the eighth character")
+            << "<html><TITLE lang=en>Foo</TITLE>" << -1 << true << "TITLE lang=en>Foo";
+        QTest::newRow("eighth character counts LF as CR LF")
+            << "\n\n\nabcdefg</TITLE>" << -1 << true << "bcdefg";
+        QTest::newRow("eighth character with CR LF")
+            << "\r\n\r\n\r\nabcdefg</TITLE>" << -1 << true << "bcdefg";
+        QTest::newRow("eighth character with CR")
+            << "\r\r\rabcdefg</TITLE>" << -1 << true << "bcdefg";
+        QTest::newRow("closing tag within the first seven")
+            << "</TITLE> text" << -1 << false << none;
+        QTest::newRow("closing tag before the opening one")
+            << "</title> <title>Real</title>" << 9 << false << none;
+        QTest::newRow("no tags at all") << "just text" << -1 << false << none;
+        QTest::newRow("empty text") << "" << -1 << false << none;
+        QTest::newRow("other scripts") << QStringLiteral("<title>Café – Ünïcode 日本</title>") << 0
+                                       << true << QStringLiteral("Café – Ünïcode 日本");
+    }
+
+    void search()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, openingTag);
+        QFETCH(bool, found);
+        QFETCH(QString, title);
+        const writers::TitleSearch search = writers::searchTitle(text);
+        QCOMPARE(search.openingTag, openingTag);
+        QCOMPARE(search.title.has_value(), found);
+        if (found)
+            QCOMPARE(writers::cleanTitle(
+                         QStringView(text).sliced(search.title->start, search.title->length())),
+                     title);
+    }
+
+    // The range runs from just after the opening tag up to the closing one,
+    // which is where the commands select and replace.
+    void rangeLiesBetweenTheTags()
+    {
+        const QString text = QStringLiteral("<head>\n<title>\n Old \n</title>");
+        const auto search = writers::searchTitle(text);
+        QVERIFY(search.title);
+        QCOMPARE(*search.title, (TextRange{14, 21}));
+        QCOMPARE(writers::searchTitle(u"<title></title>").title, (TextRange{7, 7}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTitleSearch)
+#include "tst_titlesearch.moc"

@@ -1,12 +1,110 @@
+// The preview pane of the selected page, and the two commands that open the
+// text editor.
 #include "app/tform1.h"
 
-// The preview pane of the selected page.
-void TForm1::RichEdit2Change() {}
-void TForm1::Save1Click() {}
-void TForm1::Cut1Click() {}
-void TForm1::Copy1Click() {}
-void TForm1::Paste1Click() {}
-void TForm1::Undo1Click() {}
-void TForm1::SellectAll1Click() {}
-void TForm1::richedit2DblClick() {}
-void TForm1::OpenFileForEditingButtonClick() {}
+#include "app/errorbox.h"
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "editor/captions.h"
+#include "editor/tform3.h"
+#include "panes/previewfile.h"
+#include "panes/textpane.h"
+#include "platform/currentdirectory.h"
+#include "platform/errors.h"
+#include "platform/prompter.h"
+#include "platform/textfile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+void TForm1::RichEdit2Change()
+{
+    const int row = ListBox1->selectedRow();
+    if (row < 0)
+        return;
+    Label5->setText(panes::fileLabelText(ListBox1->entry(row), previewFilePath));
+    if (RichEdit2->document()->isModified())
+        Label6->setText(QStringLiteral("File below not saved"));
+    const int description = ListBox2->selectedRow();
+    if (description >= 0)
+        Label9->setText(ListBox2->entry(description));
+}
+
+// Save writes to the file the pane's text was loaded from, never to another
+// page that the selection may have moved on to.
+void TForm1::Save1Click()
+{
+    guarded([&] {
+        const int row = ListBox1->selectedRow();
+        if (row < 0)
+            throw platform::listIndexOutOfBounds(row);
+        if (previewFilePath.isEmpty())
+            throw platform::PlatformError(panes::noPaneFileMessage());
+        platform::writePaneTextFile(previewFilePath, panes::paneText(RichEdit2), previewEncoding);
+        Label6->clear();
+        RichEdit2->document()->setModified(false);
+    });
+}
+
+void TForm1::Cut1Click()
+{
+    RichEdit2->cut();
+}
+void TForm1::Copy1Click()
+{
+    RichEdit2->copy();
+}
+void TForm1::Paste1Click()
+{
+    RichEdit2->paste();
+}
+void TForm1::Undo1Click()
+{
+    RichEdit2->undo();
+}
+void TForm1::SellectAll1Click()
+{
+    RichEdit2->selectAll();
+}
+
+// Opens the selected page's file (as saved on disk) in the editor.
+void TForm1::richedit2DblClick()
+{
+    guarded([&] {
+        if (RichEdit2->document()->isModified()) {
+            prompter().plain(this, QStringLiteral("Please save the file first"));
+            return;
+        }
+        const int row = ListBox1->selectedRow();
+        if (row >= 0) {
+            const QString entry = ListBox1->entry(row);
+            const QString fullPath = platform::absoluteAgainstCurrent(entry);
+            Form3->setWindowTitle(editor::filledCaption(fullPath));
+            Form3->setRememberedFileName(fullPath);
+            Form3->Label1->setText(entry);
+            Form3->loadFile(fullPath);
+        }
+        Form3->setModified(false);
+        prompter().showModal(Form3);
+    });
+}
+
+// Opens the generated code in the editor, as a text without a file.
+void TForm1::OpenFileForEditingButtonClick()
+{
+    guarded([&] {
+        Form3->setNewText(panes::paneText(RichEdit1));
+        Form3->Label1->setText(Panel1->text());
+        Form3->setWindowTitle(editor::filledCaption(Form3->Label1->text()));
+        Form3->setRememberedFileName(QString());
+        Form3->setModified(false);
+        prompter().showModal(Form3);
+        QTextCursor cursor = Form3->RichEdit1->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        Form3->RichEdit1->setTextCursor(cursor);
+        platform::changeCurrentDirectory(Edit2->text());
+    });
+}

@@ -1,0 +1,203 @@
+// The editor's file commands, the modified-file prompt and the closing
+// sequence that hands back to the main window.
+#include "editor/tform3.h"
+
+#include "app/errorbox.h"
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "app/tform1.h"
+#include "editor/captions.h"
+#include "editor/filedialogs.h"
+#include "panes/panetext.h"
+#include "panes/textpane.h"
+#include "platform/currentdirectory.h"
+#include "platform/textfile.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The editor's dialogs leave the chosen file's folder current, as far as that
+// folder exists; writing into one that does not exist fails on its own.
+void makeFolderOfChosenFileCurrent(const QString &chosen)
+{
+    const QString folder = editor::folderOfChosenFile(chosen);
+    if (folder.isEmpty())
+        return;
+    try {
+        platform::changeCurrentDirectory(folder);
+    } catch (const platform::PlatformError &) {
+        // The command goes on in the folder that was current.
+    }
+}
+
+} // namespace
+
+void TForm3::loadFile(const QString &path)
+{
+    const platform::PaneText file = panes::readPaneFile(path);
+    panes::setPaneText(RichEdit1, file.text);
+    encoding = file.encoding;
+}
+
+bool TForm3::askToSave(const QString &question)
+{
+    if (!isModified())
+        return true;
+    switch (prompter().confirm(this, question, platform::ConfirmButtons::YesNoCancel)) {
+    case platform::Answer::Yes:
+        save();
+        return true;
+    case platform::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TForm3::clearText()
+{
+    panes::setPaneText(RichEdit1, QString());
+}
+
+void TForm3::writeText(const QString &path)
+{
+    platform::writePaneTextFile(path, text(), encoding);
+    setModified(false);
+}
+
+// Save writes to the remembered file name. The file name label names the
+// same file whenever that is set, but a relative label would be resolved
+// against whatever folder is current by now, and after a failed Save As the
+// label still names the file the user chose not to overwrite.
+void TForm3::save()
+{
+    if (rememberedFileName().isEmpty()) {
+        saveAs();
+        return;
+    }
+    writeText(rememberedFileName());
+}
+
+void TForm3::saveAs()
+{
+    const QString chosen = platform::absoluteAgainstCurrent(
+        editor::withDefaultExtension(prompter().saveFileName(this, SaveDialog1)));
+    if (chosen.isEmpty())
+        return;
+    makeFolderOfChosenFileCurrent(chosen);
+    setRememberedFileName(chosen);
+    writeText(chosen);
+    setWindowTitle(editor::savedAsCaption(chosen));
+    Label1->setText(chosen);
+}
+
+void TForm3::New1Click()
+{
+    guarded([&] {
+        if (!askToSave(editor::saveNowQuestion()))
+            return;
+        clearText();
+        setRememberedFileName(QString());
+        encoding = platform::TextEncoding::Utf8;
+        setWindowTitle(editor::emptyCaption());
+    });
+}
+
+void TForm3::Button1Click()
+{
+    guarded([&] {
+        if (!askToSave(editor::saveNowQuestion()))
+            return;
+        clearText();
+        setRememberedFileName(QString());
+        encoding = platform::TextEncoding::Utf8;
+        setWindowTitle(editor::emptyCaption());
+        const QString fullPath = platform::absoluteAgainstCurrent(
+            editor::openedFileName(prompter().openFileName(this, OpenDialog1)));
+        if (fullPath.isEmpty())
+            return;
+        makeFolderOfChosenFileCurrent(fullPath);
+        loadFile(fullPath);
+        setWindowTitle(editor::openedCaption(fullPath));
+        setRememberedFileName(fullPath);
+        Label1->setText(fullPath);
+    });
+}
+
+void TForm3::Button2Click()
+{
+    guarded([&] { save(); });
+}
+
+void TForm3::Button3Click()
+{
+    guarded([&] { saveAs(); });
+}
+
+void TForm3::Close1Click()
+{
+    guarded([&] {
+        if (!askToSave(editor::saveNowQuestion()))
+            return;
+        // The file stays: a later Save writes the new text to it.
+        clearText();
+        setWindowTitle(editor::emptyCaption());
+    });
+}
+
+void TForm3::Button4Click()
+{
+    close();
+}
+
+void TForm3::FormActivate()
+{
+    RichEdit1->setFocus();
+}
+
+// The main window's preview pane shows what the editor may just have saved.
+// Unsaved changes in the pane are kept instead: loading the page again would
+// drop them.
+void TForm3::reloadPreviewPane()
+{
+    if (!Form1)
+        return;
+    const int row = Form1->ListBox1->selectedRow();
+    if (row < 0 || Form1->RichEdit2->document()->isModified())
+        return;
+    Form1->ShowSelectedPage(Form1->ListBox1->entry(row));
+}
+
+bool TForm3::FormCloseQuery()
+{
+    bool canClose = false;
+    guarded([&] {
+        const bool cancelled = !askToSave(editor::saveNowOnClosingQuestion());
+        reloadPreviewPane();
+        canClose = !cancelled;
+    });
+    return canClose;
+}
+
+void TForm3::FormClose()
+{
+    // Only highlighted: the preview pane keeps the page it has.
+    if (!Form1)
+        return;
+    for (ListBox *list : {Form1->ListBox1, Form1->ListBox2})
+        if (list->count() > 0)
+            list->selectRow(0);
+}
+
+void TForm3::closeEvent(QCloseEvent *event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    FormClose();
+}

@@ -1,0 +1,39 @@
+#include "panes/panetext.h"
+
+#include "platform/errors.h"
+
+#include <algorithm>
+
+namespace panes {
+
+namespace {
+bool isParagraphMark(QChar ch)
+{
+    return ch == QChar::ParagraphSeparator || ch.unicode() == 0xFDD0 || ch.unicode() == 0xFDD1;
+}
+} // namespace
+
+bool paneCanHold(const QString &text)
+{
+    return std::none_of(text.cbegin(), text.cend(), isParagraphMark);
+}
+
+QString fromDocumentText(const QString &documentText)
+{
+    QString text = documentText;
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+platform::PaneText readPaneFile(const QString &path)
+{
+    platform::PaneText file = platform::readPaneTextFile(path);
+    if (!paneCanHold(file.text))
+        throw platform::PlatformError(
+            QStringLiteral(
+                "Cannot open file %1: it holds characters that the text pane cannot keep")
+                .arg(path));
+    return file;
+}
+
+} // namespace panes

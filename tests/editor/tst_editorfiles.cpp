@@ -1,0 +1,331 @@
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "app/tform1.h"
+#include "editor/tform3.h"
+#include "scriptedprompter.h"
+#include "testsite.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextDocument>
+
+using platform::Answer;
+
+namespace {
+
+// What saving an unedited file writes: its bytes with every line break CR LF.
+QByteArray withCrLf(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            out += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+const QString kSaveNow = QStringLiteral("File has changed. Save now?");
+const QString kSaveNowOnClosing = QStringLiteral("File  has changed. Save now?");
+
+} // namespace
+
+// The editor's file commands and the modified-file prompt.
+class TestEditorFiles : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TestSite> site;
+
+    // Opens the file through the editor's open dialog.
+    void openInEditor(const QString &path)
+    {
+        prompter.answerOpenFile(path);
+        Form3->Button1Click();
+        QCOMPARE(Form3->rememberedFileName(), path);
+    }
+
+    void edit(const QString &typed)
+    {
+        QTextCursor cursor = Form3->RichEdit1->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        Form3->RichEdit1->setTextCursor(cursor);
+        Form3->RichEdit1->insertPlainText(typed);
+        QVERIFY(Form3->isModified());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        site = std::make_unique<TestSite>();
+        prompter.reset();
+        createForms(&prompter);
+    }
+
+    void cleanup()
+    {
+        destroyForms();
+        QVERIFY2(prompter.unexpected.isEmpty(),
+                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY(prompter.allAnswered());
+        site.reset();
+    }
+
+    void modifiedFilePrompt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("hasFile");
+        QTest::addColumn<bool>("nameGiven");
+        for (const char *command : {"New", "Open", "Close", "closing"}) {
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s, %s", command, what) << QString::fromLatin1(command);
+            };
+            row("Yes with a file") << Answer::Yes << true << false;
+            row("Yes, no file, name given") << Answer::Yes << false << true;
+            row("Yes, no file, dialog cancelled") << Answer::Yes << false << false;
+            row("No") << Answer::No << true << false;
+            row("Cancel") << Answer::Cancel << true << false;
+        }
+    }
+    void modifiedFilePrompt()
+    {
+        QFETCH(QString, command);
+        QFETCH(Answer, answer);
+        QFETCH(bool, hasFile);
+        QFETCH(bool, nameGiven);
+        const QString file = site->write(QStringLiteral("old.htm"), "old");
+        const QString named = site->file(QStringLiteral("named.htm"));
+        if (hasFile)
+            openInEditor(file);
+        edit(QStringLiteral("typed "));
+        const QString before = Form3->text();
+        const QString caption = Form3->windowTitle();
+        Form3->show();
+
+        prompter.answerConfirm(answer,
+                               command == QLatin1String("closing") ? kSaveNowOnClosing : kSaveNow);
+        if (answer == Answer::Yes && !hasFile)
+            prompter.answerSaveFile(nameGiven ? named : QString());
+        if (command == QLatin1String("Open") && answer != Answer::Cancel)
+            prompter.answerOpenFile(QString());
+        if (command == QLatin1String("New"))
+            Form3->New1->trigger();
+        else if (command == QLatin1String("Open"))
+            Form3->Open1->trigger();
+        else if (command == QLatin1String("Close"))
+            Form3->Close1->trigger();
+        else
+            Form3->close();
+
+        const bool saved = answer == Answer::Yes && (hasFile || nameGiven);
+        QCOMPARE(TestSite::read(file), QByteArray(saved && hasFile ? "typed old" : "old"));
+        QCOMPARE(QFileInfo::exists(named), saved && !hasFile);
+        if (answer == Answer::Cancel) {
+            QCOMPARE(Form3->text(), before);
+            QCOMPARE(Form3->windowTitle(), caption);
+            QCOMPARE(Form3->rememberedFileName(), file);
+            QVERIFY(Form3->isModified());
+            QVERIFY(Form3->isVisible());
+        } else if (command == QLatin1String("closing")) {
+            QVERIFY(!Form3->isVisible());
+            QCOMPARE(Form3->text(), before); // kept for the next showing
+        } else {
+            QCOMPARE(Form3->text(), QString());
+            QVERIFY(!Form3->isModified());
+            QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor "));
+        }
+    }
+
+    void openLoadsTheChosenFile()
+    {
+        const QString path = site->write(QStringLiteral("sub/page.htm"), "<p>\r\nhi");
+        openInEditor(path);
+        QCOMPARE(Form3->text(), QStringLiteral("<p>\nhi"));
+        QVERIFY(!Form3->isModified());
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor  -") + path);
+        QCOMPARE(Form3->Label1->text(), path);
+        QCOMPARE(QDir::currentPath(), QFileInfo(path).absolutePath());
+        const auto request = prompter.seen.constLast().request;
+        QCOMPARE(request.title, QStringLiteral("Open Text File"));
+        QCOMPARE(request.filter,
+                 QStringLiteral("HTML Files|*.htm*;shtml.*|Text Files|*.txt|All Files|*.*"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("htm"));
+    }
+
+    void openCancelledLeavesAnEmptyTextWithoutFile()
+    {
+        const QString path = site->write(QStringLiteral("page.htm"), "text");
+        openInEditor(path);
+        prompter.answerOpenFile(QString());
+        Form3->Button1Click();
+        QCOMPARE(Form3->text(), QString());
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor "));
+        QCOMPARE(Form3->Label1->text(), path);
+        prompter.answerSaveFile(QString());
+        Form3->Button2Click(); // asks for a name
+        QCOMPARE(prompter.seen.constLast().kind, ScriptedPrompter::Kind::SaveFile);
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Cannot open file %1.");
+        QTest::newRow("paragraph separator")
+            << QByteArray("a\xe2\x80\xa9z")
+            << QStringLiteral(
+                   "Cannot open file %1: it holds characters that the text pane cannot keep.");
+    }
+    void openFailures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString earlier = site->write(QStringLiteral("earlier.htm"), "earlier");
+        openInEditor(earlier);
+        const QString path = bytes.isEmpty() ? site->file(QStringLiteral("gone.htm"))
+                                             : site->write(QStringLiteral("odd.htm"), bytes);
+        prompter.answerOpenFile(path).expectError(message.arg(path));
+        Form3->Button1Click();
+        QCOMPARE(Form3->text(), QString());
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor "));
+        QCOMPARE(Form3->rememberedFileName(), QString());
+    }
+
+    void closeThenSaveWritesThePreviousFile()
+    {
+        const QString path = site->write(QStringLiteral("page.htm"), "first");
+        openInEditor(path);
+        Form3->Close1Click();
+        QCOMPARE(Form3->text(), QString());
+        edit(QStringLiteral("second"));
+        Form3->Save1->trigger();
+        QCOMPARE(TestSite::read(path), QByteArray("second"));
+        QVERIFY(!Form3->isModified());
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor "));
+    }
+
+    void newThenSaveAsksForAName()
+    {
+        const QString old = site->write(QStringLiteral("old.htm"), "old");
+        openInEditor(old);
+        Form3->New1Click();
+        QCOMPARE(Form3->Label1->text(), old);
+        edit(QStringLiteral("new page"));
+        const QString chosen = site->file(QStringLiteral("new.htm"));
+        prompter.answerSaveFile(chosen);
+        Form3->Button2Click();
+        const auto request = prompter.seen.constLast().request;
+        QCOMPARE(request.title, QStringLiteral("Save Text File"));
+        QCOMPARE(request.fileName, QString()); // nothing to propose
+        QVERIFY(request.confirmOverwrite);
+        QCOMPARE(TestSite::read(chosen), QByteArray("new page"));
+        QCOMPARE(TestSite::read(old), QByteArray("old"));
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Vu Daveva - new.htm"));
+        QCOMPARE(Form3->Label1->text(), chosen);
+    }
+
+    void saveAsAddsTheExtensionAndMovesToTheFolder()
+    {
+        const QString old = site->write(QStringLiteral("old.htm"), "old");
+        openInEditor(old);
+        QVERIFY(QDir(site->path()).mkdir(QStringLiteral("out")));
+        prompter.answerSaveFile(site->file(QStringLiteral("out/page")));
+        Form3->SaveAs1->trigger();
+        const QString saved = site->file(QStringLiteral("out/page.htm"));
+        QCOMPARE(prompter.seen.constLast().request.fileName, old); // proposed
+        QCOMPARE(TestSite::read(saved), QByteArray("old"));
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Vu Daveva - page.htm"));
+        QCOMPARE(Form3->Label1->text(), saved);
+        QCOMPARE(Form3->rememberedFileName(), saved);
+        QCOMPARE(QDir::currentPath(), site->file(QStringLiteral("out")));
+    }
+
+    // Save after a failed Save As goes to the chosen name again, never over
+    // the file that was open before.
+    void saveAsThatCannotCreateTheFile()
+    {
+        const QString old = site->write(QStringLiteral("old.htm"), "old");
+        openInEditor(old);
+        edit(QStringLiteral("changed "));
+        site->write(QStringLiteral("file.txt"), "a file, not a folder");
+        const QString bad = site->file(QStringLiteral("file.txt/out.htm"));
+        prompter.answerSaveFile(bad).expectError(QStringLiteral("Cannot create file %1.").arg(bad));
+        Form3->Button3Click();
+        QVERIFY(Form3->isModified());
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor  -") + old);
+        QCOMPARE(Form3->Label1->text(), old);
+        QCOMPARE(Form3->rememberedFileName(), bad);
+        prompter.expectError(QStringLiteral("Cannot create file %1.").arg(bad));
+        Form3->Button2Click();
+        QCOMPARE(TestSite::read(old), QByteArray("old"));
+        QVERIFY(Form3->isModified());
+    }
+
+    void savingAnUneditedFileKeepsItsBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"utf8.htm", "utf8bom.htm", "cp1252.htm", "nul.htm"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void savingAnUneditedFileKeepsItsBytes()
+    {
+        QFETCH(QString, name);
+        const QByteArray original = TestSite::read(QStringLiteral(PANE_FIXTURES_DIR "/") + name);
+        QVERIFY(!original.isEmpty());
+        const QString path = site->write(name, original);
+        openInEditor(path);
+        Form3->Button2Click();
+        QCOMPARE(TestSite::read(path), withCrLf(original));
+        // A copy made with Save As is written the same way.
+        const QString copy = site->file(QStringLiteral("copy.htm"));
+        prompter.answerSaveFile(copy);
+        Form3->Button3Click();
+        QCOMPARE(TestSite::read(copy), withCrLf(original));
+    }
+
+    void aCharacterTheFileEncodingCannotHoldIsRefused()
+    {
+        const QString path = site->write(QStringLiteral("cp.htm"), "caf\xe9");
+        openInEditor(path);
+        edit(QStringLiteral("\u0142 "));
+        prompter.expectError(QStringLiteral("Cannot save %1: the text holds characters that "
+                                            "Windows-1252 cannot store.")
+                                 .arg(path));
+        Form3->Button2Click();
+        QCOMPARE(TestSite::read(path), QByteArray("caf\xe9"));
+        QVERIFY(Form3->isModified());
+    }
+
+    // The file name label may hold the page entry as the list stores it;
+    // Save still writes to that page when another folder is current by then.
+    void saveWritesThePageWhateverFolderIsCurrent()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "page a");
+        TestSite other;
+        QDir::setCurrent(site->path());
+        Form1->ListBox1->setEntries({QStringLiteral("a.htm")});
+        Form1->ListBox2->setEntries({QStringLiteral("A")});
+        Form1->ListBox1->selectRow(0);
+        prompter.onModal([&](QWidget *) {
+            QCOMPARE(Form3->Label1->text(), QStringLiteral("a.htm"));
+            QDir::setCurrent(other.path());
+            edit(QStringLiteral("new "));
+            Form3->Button2Click();
+            QDir::setCurrent(site->path());
+        });
+        Form1->richedit2DblClick();
+        QCOMPARE(TestSite::read(page), QByteArray("new page a"));
+        QVERIFY(!QFileInfo::exists(other.file(QStringLiteral("a.htm"))));
+    }
+};
+
+QTEST_MAIN(TestEditorFiles)
+#include "tst_editorfiles.moc"

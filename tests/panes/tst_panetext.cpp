@@ -1,0 +1,113 @@
+#include "panes/panetext.h"
+#include "panes/previewfile.h"
+#include "platform/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The pane text rules that need no widget.
+class TestPaneText : public QObject
+{
+    Q_OBJECT
+
+    QString previous_;
+
+private Q_SLOTS:
+    void init() { previous_ = QDir::currentPath(); }
+    void cleanup() { QDir::setCurrent(previous_); }
+
+    void documentTextComesBackExactly_data()
+    {
+        QTest::addColumn<QString>("documentText");
+        QTest::addColumn<QString>("paneText");
+        QTest::newRow("paragraphs") << QStringLiteral("a\u2029b\u2029") << QStringLiteral("a\nb\n");
+        QTest::newRow("no-break space kept")
+            << QStringLiteral("a\u00a0b") << QStringLiteral("a\u00a0b");
+        QTest::newRow("line separator kept")
+            << QStringLiteral("a\u2028b") << QStringLiteral("a\u2028b");
+        QTest::newRow("NUL kept") << QString(QStringLiteral("a%1b")).arg(QChar(0))
+                                  << QString(QStringLiteral("a%1b")).arg(QChar(0));
+    }
+    void documentTextComesBackExactly()
+    {
+        QFETCH(QString, documentText);
+        QFETCH(QString, paneText);
+        QCOMPARE(panes::fromDocumentText(documentText), paneText);
+    }
+
+    void charactersThePaneCannotKeep_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("canHold");
+        QTest::newRow("plain") << QStringLiteral("<p>\u00e9\u20ac\u00a0\t\f</p>\n") << true;
+        QTest::newRow("object mark") << QStringLiteral("a\ufffcb") << true;
+        QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << false;
+        QTest::newRow("frame start") << QStringLiteral("a\ufdd0b") << false;
+        QTest::newRow("frame end") << QStringLiteral("a\ufdd1b") << false;
+    }
+    void charactersThePaneCannotKeep()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, canHold);
+        QCOMPARE(panes::paneCanHold(text), canHold);
+    }
+
+    void aFileThePaneCannotKeepIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("odd.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("one\xe2\x80\xa9two");
+        file.close();
+        try {
+            panes::readPaneFile(path);
+            QFAIL("the file was taken");
+        } catch (const platform::PlatformError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Cannot open file %1: it holds characters that the text pane "
+                                    "cannot keep")
+                         .arg(path));
+        }
+    }
+
+    void fileLabelNamesThePaneFileWhenTheSelectionMovedOn_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("paneFile");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("same file") << "/site/a.htm"
+                                   << "/site/a.htm"
+                                   << "/site/a.htm";
+        QTest::newRow("relative entry") << "a.htm"
+                                        << "/site/a.htm"
+                                        << "a.htm";
+        QTest::newRow("dotted entry") << "./sub/../a.htm"
+                                      << "/site/a.htm"
+                                      << "./sub/../a.htm";
+        QTest::newRow("other page") << "/site/b.htm"
+                                    << "/site/a.htm"
+                                    << "/site/a.htm";
+        QTest::newRow("no file loaded") << "/site/b.htm"
+                                        << ""
+                                        << "/site/b.htm";
+    }
+    void fileLabelNamesThePaneFileWhenTheSelectionMovedOn()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, paneFile);
+        QFETCH(QString, label);
+        QTemporaryDir site;
+        QVERIFY(QDir().mkpath(site.filePath(QStringLiteral("sub"))));
+        QDir::setCurrent(site.path());
+        const auto inSite = [&](QString path) {
+            return path.startsWith(QLatin1String("/site")) ? path.replace(0, 5, site.path()) : path;
+        };
+        QCOMPARE(panes::fileLabelText(inSite(entry), inSite(paneFile)), inSite(label));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaneText)
+#include "tst_panetext.moc"

@@ -1,0 +1,375 @@
+#include "app/forms.h"
+#include "app/listbox.h"
+#include "app/tform1.h"
+#include "editor/tform3.h"
+#include "platform/errors.h"
+#include "scriptedprompter.h"
+#include "testsite.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <cerrno>
+
+using platform::Answer;
+
+namespace {
+
+// What saving an unedited page writes: its bytes with every line break CR LF.
+QByteArray withCrLf(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            out += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+QByteArray fixture(const QString &name)
+{
+    return TestSite::read(QStringLiteral(FIXTURES_DIR "/") + name);
+}
+
+} // namespace
+
+// The preview pane of the selected page and the two ways into the editor.
+class TestPreviewPane : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TestSite> site;
+
+    void setLists(const QStringList &pages)
+    {
+        Form1->ListBox1->setEntries(pages);
+        Form1->ListBox2->setEntries(pages);
+    }
+
+    void clickRow(ListBox *list, int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+
+    // The pages in both lists, the one in `row` selected and shown.
+    void showPages(const QStringList &pages, int row = 0)
+    {
+        setLists(pages);
+        clickRow(Form1->ListBox1, row);
+        QCOMPARE(Form1->ListBox1->selectedRow(), row);
+    }
+
+    void focusPane()
+    {
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->RichEdit2->setFocus();
+        QTRY_VERIFY(Form1->RichEdit2->hasFocus());
+    }
+
+    void typeInPane(const QString &text)
+    {
+        focusPane();
+        QTest::keyClicks(Form1->RichEdit2, text);
+    }
+
+    void pressInPane(Qt::Key key)
+    {
+        focusPane();
+        QTest::keyClick(Form1->RichEdit2, key, Qt::ControlModifier);
+    }
+
+    bool paneModified() const { return Form1->RichEdit2->document()->isModified(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        site = std::make_unique<TestSite>();
+        prompter.reset();
+        createForms(&prompter);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup()
+    {
+        destroyForms();
+        QVERIFY2(prompter.unexpected.isEmpty(),
+                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY(prompter.allAnswered());
+        site.reset();
+    }
+
+    void pageWithBareLineFeedsIsWrittenBackWithCrLf()
+    {
+        const QString page = site->write(QStringLiteral("lf.htm"), "one\ntwo\nthree");
+        showPages({page});
+        QCOMPARE(Form1->RichEdit2->document()->blockCount(), 3);
+        QCOMPARE(Form1->RichEdit2->document()->findBlockByNumber(1).text(), QStringLiteral("two"));
+        pressInPane(Qt::Key_S);
+        QCOMPARE(TestSite::read(page), QByteArray("one\r\ntwo\r\nthree"));
+    }
+
+    void savingAnUneditedPageKeepsItsBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"utf8.htm", "utf8bom.htm", "cp1252.htm", "nul.htm"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void savingAnUneditedPageKeepsItsBytes()
+    {
+        QFETCH(QString, name);
+        const QByteArray original = fixture(name);
+        QVERIFY(!original.isEmpty());
+        const QString page = site->write(name, original);
+        showPages({page});
+        Form1->Save1->trigger();
+        QCOMPARE(TestSite::read(page), withCrLf(original));
+    }
+
+    void typingMarksThePageUnsavedAndSaveClearsIt()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "<p>a</p>");
+        showPages({page});
+        Form1->ListBox2->item(0)->setText(QStringLiteral("Page A"));
+        QCOMPARE(Form1->Label6->text(), QString());
+        typeInPane(QStringLiteral("x"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        QCOMPARE(Form1->Label5->text(), page);
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("Page A"));
+        pressInPane(Qt::Key_S);
+        QCOMPARE(Form1->Label6->text(), QString());
+        QVERIFY(!paneModified());
+        QCOMPARE(TestSite::read(page), QByteArray("x<p>a</p>"));
+    }
+
+    void typingWithoutASelectedPageLeavesTheLabels()
+    {
+        Form1->ListBox1->selectRow(-1);
+        typeInPane(QStringLiteral("abc"));
+        QCOMPARE(Form1->Label5->text(), QStringLiteral("Filename"));
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("Title"));
+        QCOMPARE(Form1->Label6->text(), QString());
+    }
+
+    void clipboardKeysEditThePane()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "keep cut");
+        showPages({page});
+        focusPane();
+        QTextCursor cursor = Form1->RichEdit2->textCursor();
+        cursor.setPosition(4);
+        cursor.setPosition(8, QTextCursor::KeepAnchor);
+        Form1->RichEdit2->setTextCursor(cursor);
+        pressInPane(Qt::Key_X);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("keep"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        pressInPane(Qt::Key_V);
+        pressInPane(Qt::Key_V);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("keep cut cut"));
+        pressInPane(Qt::Key_Z);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("keep cut"));
+        Form1->SellectAll1->trigger();
+        QCOMPARE(Form1->RichEdit2->textCursor().selectedText(), QStringLiteral("keep cut"));
+        QCOMPARE(TestSite::read(page), QByteArray("keep cut")); // nothing saved meanwhile
+    }
+
+    void saveFailuresWriteNothing_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no entry selected")
+            << false << QStringLiteral("List index out of bounds (-1)");
+        QTest::newRow("file became a folder") << true << QStringLiteral("Cannot create file %1.");
+    }
+    void saveFailuresWriteNothing()
+    {
+        QFETCH(bool, selected);
+        QFETCH(QString, message);
+        const QString page = site->write(QStringLiteral("a.htm"), "a");
+        showPages({page});
+        typeInPane(QStringLiteral("x"));
+        if (selected) {
+            QVERIFY(QFile::remove(page));
+            QVERIFY(QDir().mkdir(page));
+        } else {
+            Form1->ListBox1->selectRow(-1);
+        }
+        prompter.expectError(message.contains(QLatin1String("%1")) ? message.arg(page) : message);
+        Form1->Save1->trigger();
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        QVERIFY(paneModified());
+        QVERIFY(!selected || QFileInfo(page).isDir());
+    }
+
+    void openingAModifiedPageInTheEditorIsRefused()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "a");
+        showPages({page});
+        typeInPane(QStringLiteral("x"));
+        prompter.expectPlain(QStringLiteral("Please save the file first"));
+        Form1->Openthisfileinthetexteditor1->trigger();
+        QVERIFY(!Form3->isVisible());
+    }
+
+    void openSelectedFileFillsTheEditor()
+    {
+        site->write(QStringLiteral("page.htm"), "<b>on disk</b>\n");
+        QDir::setCurrent(site->path());
+        showPages({QStringLiteral("page.htm")});
+        const QString full = site->file(QStringLiteral("page.htm"));
+        Form3->setModified(true);
+        bool shown = false;
+        prompter.onModal([&](QWidget *w) {
+            shown = w == Form3 && Form3->isVisible();
+            QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor ... ") + full);
+            QCOMPARE(Form3->rememberedFileName(), full);
+            QCOMPARE(Form3->Label1->text(), QStringLiteral("page.htm"));
+            QCOMPARE(Form3->text(), QStringLiteral("<b>on disk</b>\n"));
+            QVERIFY(!Form3->isModified());
+        });
+        Form1->Openthisfileinthetexteditor1->trigger();
+        QVERIFY(shown);
+        QVERIFY(!Form3->isVisible());
+    }
+
+    void openSelectedFileWithoutSelectionShowsTheEditorAsItWas()
+    {
+        Form3->setNewText(QStringLiteral("left over"));
+        Form3->setWindowTitle(QStringLiteral("Vu Daveva - old.htm"));
+        Form3->setModified(true);
+        prompter.onModal([](QWidget *) {
+            QCOMPARE(Form3->text(), QStringLiteral("left over"));
+            QCOMPARE(Form3->windowTitle(), QStringLiteral("Vu Daveva - old.htm"));
+            QVERIFY(!Form3->isModified());
+        });
+        Form1->richedit2DblClick();
+    }
+
+    void openSelectedFileThatIsGoneShowsNoEditor()
+    {
+        const QString page = site->write(QStringLiteral("gone.htm"), "x");
+        showPages({page});
+        QVERIFY(QFile::remove(page));
+        Form3->setNewText(QStringLiteral("before"));
+        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(page));
+        Form1->richedit2DblClick();
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor ... ") + page);
+        QCOMPARE(Form3->rememberedFileName(), page);
+        QCOMPARE(Form3->Label1->text(), page);
+        QCOMPARE(Form3->text(), QStringLiteral("before"));
+    }
+
+    void openTextEditorTakesTheGeneratedCode()
+    {
+        Form1->Panel1->setText(QStringLiteral(" Table of Contents"));
+        Form1->RichEdit1->setPlainText(QStringLiteral("<a href=\"a.htm\">A</a><br>\n<a>B</a>"));
+        Form1->Edit2->setText(site->path() + QLatin1Char('/'));
+        const QString saved = site->file(QStringLiteral("toc.htm"));
+        prompter.onModal([&](QWidget *) {
+            QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor ...  Table of Contents"));
+            QCOMPARE(Form3->Label1->text(), QStringLiteral(" Table of Contents"));
+            QCOMPARE(Form3->text(), Form1->RichEdit1->toPlainText());
+            QCOMPARE(Form3->rememberedFileName(), QString());
+            QVERIFY(!Form3->isModified());
+            Form3->RichEdit1->selectAll();
+            prompter.answerSaveFile(saved);
+            Form3->Save1->trigger(); // asks for a name: the text has no file
+            QCOMPARE(Form3->windowTitle(), QStringLiteral("Vu Daveva - toc.htm"));
+        });
+        QDir::setCurrent(QDir::tempPath());
+        Form1->OpenFileForEditingButton->click();
+        QCOMPARE(TestSite::read(saved), QByteArray("<a href=\"a.htm\">A</a><br>\r\n<a>B</a>"));
+        QVERIFY(!Form3->RichEdit1->textCursor().hasSelection());
+        QCOMPARE(QDir::currentPath(), site->path());
+    }
+
+    void badBasePathIsReportedAfterTheEditorCloses_data()
+    {
+        QTest::addColumn<QString>("basePath");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << QStringLiteral("File not found.");
+        QTest::newRow("a page") << QStringLiteral("page.htm")
+                                << platform::withFullStop(platform::ioErrorText(ENOTDIR));
+    }
+    void badBasePathIsReportedAfterTheEditorCloses()
+    {
+        QFETCH(QString, basePath);
+        QFETCH(QString, message);
+        if (!basePath.isEmpty())
+            basePath = site->write(basePath, "<p>");
+        Form1->Edit2->setText(basePath);
+        const QString saved = site->file(QStringLiteral("menu.htm"));
+        QDir::setCurrent(QDir::tempPath());
+        prompter.onModal([](QWidget *) { Form3->Button3Click(); })
+            .answerSaveFile(saved)
+            .expectError(message);
+        Form1->OpenFileForEditingButtonClick();
+        QVERIFY(QFileInfo::exists(saved));           // the editor's work stands
+        QCOMPARE(QDir::currentPath(), site->path()); // left there by the save dialog
+    }
+
+    // Closing the editor highlights the first entry without loading it; the
+    // pane still holds the page it had, and Save writes there.
+    void saveWritesThePaneFileAfterTheSelectionMovedOn()
+    {
+        const QString a = site->write(QStringLiteral("a.htm"), "page a");
+        const QString b = site->write(QStringLiteral("b.htm"), "page b");
+        showPages({a, b}, 1);
+        Form1->Edit2->setText(site->path());
+        prompter.onModal();
+        Form1->OpenFileForEditingButtonClick();
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("page b"));
+        typeInPane(QStringLiteral("new "));
+        QCOMPARE(Form1->Label5->text(), b);
+        pressInPane(Qt::Key_S);
+        QCOMPARE(TestSite::read(a), QByteArray("page a"));
+        QCOMPARE(TestSite::read(b), QByteArray("new page b"));
+        QCOMPARE(Form1->Label6->text(), QString());
+    }
+
+    void closingTheEditorKeepsUnsavedChangesInThePane()
+    {
+        const QString a = site->write(QStringLiteral("a.htm"), "page a");
+        showPages({a});
+        Form1->Edit2->setText(site->path());
+        typeInPane(QStringLiteral("edit "));
+        prompter.onModal();
+        Form1->OpenFileForEditingButtonClick();
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("edit page a"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        QVERIFY(paneModified());
+        pressInPane(Qt::Key_S);
+        QCOMPARE(TestSite::read(a), QByteArray("edit page a"));
+    }
+
+    void saveKeyDoesNothingWhileSaveIsDisabled()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "a");
+        showPages({page});
+        typeInPane(QStringLiteral("x"));
+        Form1->Save1->setEnabled(false);
+        pressInPane(Qt::Key_S);
+        QCOMPARE(TestSite::read(page), QByteArray("a"));
+        QVERIFY(paneModified());
+    }
+};
+
+QTEST_MAIN(TestPreviewPane)
+#include "tst_previewpane.moc"

@@ -1,0 +1,112 @@
+#include "panes/popupshortcuts.h"
+#include "panes/textpane.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+// The text pane helpers on real widgets.
+class TestTextPane : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textComesBackCharacterForCharacter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("NUL") << QString(QStringLiteral("a%1b\n%1\nend%1")).arg(QChar(0));
+        QTest::newRow("no-break space") << QStringLiteral("caf\u00e9\u00a0\u20ac");
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b");
+        QTest::newRow("controls") << QStringLiteral("\t\v\f\u0081\u009d");
+        QTest::newRow("empty lines") << QStringLiteral("\n\nx\n\n");
+        QTest::newRow("object mark") << QStringLiteral("\ufffc");
+    }
+    void textComesBackCharacterForCharacter()
+    {
+        QFETCH(QString, text);
+        QPlainTextEdit pane;
+        panes::setPaneText(&pane, text);
+        QCOMPARE(panes::paneText(&pane), text);
+        QVERIFY(!pane.document()->isModified());
+    }
+
+    void shiftReturnTypesAnOrdinaryLineBreak()
+    {
+        QPlainTextEdit pane;
+        panes::keepPlainLineBreaks(&pane);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTest::keyClicks(&pane, QStringLiteral("ab"));
+        QTest::keyClick(&pane, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(&pane, Qt::Key_Enter, Qt::ShiftModifier | Qt::KeypadModifier);
+        QTest::keyClicks(&pane, QStringLiteral("c"));
+        QCOMPARE(panes::paneText(&pane), QStringLiteral("ab\n\nc"));
+    }
+
+    // A window whose menu has Ctrl+X and Ctrl+A, and a pane whose pop-up has Ctrl+X.
+    void popupKeysWinInTheirControlOnly_data()
+    {
+        QTest::addColumn<bool>("focusInPane");
+        QTest::addColumn<bool>("popupEnabled");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("fired");
+        QTest::newRow("Ctrl+X in the pane") << true << true << int(Qt::Key_X) << "cut";
+        QTest::newRow("Ctrl+X elsewhere") << false << true << int(Qt::Key_X) << "exit";
+        QTest::newRow("Ctrl+X, entry disabled") << true << false << int(Qt::Key_X) << "exit";
+        QTest::newRow("Ctrl+A in the pane") << true << true << int(Qt::Key_A) << "save as";
+        QTest::newRow("Ctrl+A elsewhere") << false << true << int(Qt::Key_A) << "save as";
+    }
+    void popupKeysWinInTheirControlOnly()
+    {
+        QFETCH(bool, focusInPane);
+        QFETCH(bool, popupEnabled);
+        QFETCH(int, key);
+        QFETCH(QString, fired);
+
+        QMainWindow window;
+        auto *client = new QWidget(&window);
+        auto *layout = new QVBoxLayout(client);
+        auto *pane = new QPlainTextEdit(client);
+        auto *box = new QPushButton(QStringLiteral("elsewhere"), client);
+        layout->addWidget(pane);
+        layout->addWidget(box);
+        window.setCentralWidget(client);
+        QStringList log;
+        QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
+        QAction *exit =
+            file->addAction(QStringLiteral("E&xit"), [&] { log << QStringLiteral("exit"); });
+        exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+        QAction *saveAs =
+            file->addAction(QStringLiteral("Save &As"), [&] { log << QStringLiteral("save as"); });
+        saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        auto *popup = new QMenu(&window);
+        QAction *cut =
+            popup->addAction(QStringLiteral("Cu&t"), [&] { log << QStringLiteral("cut"); });
+        cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+        cut->setEnabled(popupEnabled);
+        panes::routePopupShortcuts(pane, popup);
+        pane->setPlainText(QStringLiteral("some text"));
+
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *target = focusInPane ? static_cast<QWidget *>(pane) : box;
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(log, QStringList{fired});
+        // The pane's own handling of the key did not run as well.
+        QCOMPARE(pane->toPlainText(), QStringLiteral("some text"));
+        QVERIFY(!pane->textCursor().hasSelection());
+    }
+};
+
+QTEST_MAIN(TestTextPane)
+#include "tst_textpane.moc"

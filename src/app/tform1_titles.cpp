@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <optional>
 
 namespace {
 
@@ -83,10 +84,9 @@ class Breather
 {
 public:
     Breather() { sinceLast_.start(); }
+    bool due() const { return sinceLast_.elapsed() >= 40; }
     void breathe()
     {
-        if (sinceLast_.elapsed() < 40)
-            return;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         sinceLast_.restart();
     }
@@ -124,6 +124,11 @@ void TForm1::FindandAddTitlestoAll1Click()
         // Each page's text is searched as read; only the last page read goes
         // into the preview pane, where the loop would have left it.
         qsizetype lastRead = -1;
+        std::optional<QString> shownTitle;
+        const auto showTitle = [&] {
+            if (shownTitle)
+                Edit1->setText(*shownTitle);
+        };
         try {
             for (qsizetype i = 0; i < count; ++i) {
                 const QString text = platform::decodeText(platform::readFileBytes(pages[i])).text;
@@ -137,12 +142,19 @@ void TForm1::FindandAddTitlestoAll1Click()
                     setDescription(ListBox2, int(i),
                                    title.isEmpty() ? writers::titleWasEmptyMarker.toString()
                                                    : title);
-                    Edit1->setText(title);
+                    shownTitle = title;
                 }
                 Gauge1->setValue(int(i * 100 / count));
-                breather.breathe();
+                if (breather.due()) {
+                    // The description box shows the latest title whenever
+                    // the window paints; laying it out for every page would
+                    // cost more than reading the page.
+                    showTitle();
+                    breather.breathe();
+                }
             }
         } catch (const platform::PlatformError &) {
+            showTitle();
             // Stopped at a page that cannot be read: the pages before it keep
             // their new descriptions, and the pane shows the last one read.
             if (lastRead >= 0) {
@@ -157,9 +169,16 @@ void TForm1::FindandAddTitlestoAll1Click()
             markNotSaved(Label7);
             throw;
         }
+        // Every description is taken by now: a last page gone since it was
+        // read is reported, but the command still finishes.
+        std::optional<platform::PlatformError> paneFailure;
         if (count > 0) {
-            ShowSelectedPage(pages.constLast());
-            searchPaneTitle(RichEdit2);
+            try {
+                ShowSelectedPage(pages.constLast());
+                searchPaneTitle(RichEdit2);
+            } catch (const platform::PlatformError &error) {
+                paneFailure = error;
+            }
         }
         // A description beyond the last page would be paired with no page.
         while (ListBox2->count() > count)
@@ -169,6 +188,8 @@ void TForm1::FindandAddTitlestoAll1Click()
         Edit1->clear();
         RichEdit1->clear();
         Gauge1->hide();
+        if (paneFailure)
+            throw *paneFailure;
     });
 }
 

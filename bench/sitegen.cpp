@@ -1,0 +1,21 @@
+// Writes a test site of generated pages: sitegen FOLDER [PAGES] [SEED]
+#include "sitegenerator.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: sitegen FOLDER [PAGES] [SEED]\n");
+        return 2;
+    }
+    const int pages = args.size() > 2 ? args[2].toInt() : 100;
+    const quint32 seed = args.size() > 3 ? args[3].toUInt() : 1;
+    const bench::SiteStats site = bench::generateSite(args[1], pages, seed);
+    std::printf("%d pages, %lld bytes in %s\n", int(site.pages.size()),
+                static_cast<long long>(site.bytes), qPrintable(args[1]));
+    return 0;
+}

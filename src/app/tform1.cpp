@@ -6,6 +6,7 @@
 #include "app/listbox.h"
 #include "app/shellforms.h"
 #include "app/spinbutton.h"
+#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 
@@ -240,6 +241,7 @@ void TForm1::createControls()
 
     RichEdit2 = named(new QPlainTextEdit(c), "RichEdit2");
     RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    panes::keepPlainLineBreaks(RichEdit2);
     setHint(RichEdit2, QStringLiteral("Right click the mouse to open this page in the editor."));
     RichEdit2->setGeometry(5, 368, 590, 86);
 

@@ -5,6 +5,8 @@
 #include "app/errorbox.h"
 #include "app/listbox.h"
 #include "chooser/tform2.h"
+#include "panes/panetext.h"
+#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/textfile.h"
 
@@ -76,11 +78,11 @@ void TForm1::ListBox2Click()
 
 void TForm1::ShowSelectedPage(const QString &pagePath)
 {
-    const platform::PaneText page = platform::readPaneTextFile(pagePath);
+    // Refuses a page whose text the pane could not keep unchanged.
+    const platform::PaneText page = panes::readPaneFile(pagePath);
     previewFilePath = platform::absoluteAgainstCurrent(pagePath);
     previewEncoding = page.encoding;
-    RichEdit2->setPlainText(page.text);
-    RichEdit2->document()->setModified(false);
+    panes::setPaneText(RichEdit2, page.text);
     Label6->clear();
 }
 

@@ -24,7 +24,10 @@ void setHint(QObject *object, const QString &hint)
     object->setProperty(kHintProperty, hint);
 }
 
-QString hintOf(const QObject *object) { return object->property(kHintProperty).toString(); }
+QString hintOf(const QObject *object)
+{
+    return object->property(kHintProperty).toString();
+}
 
 QString effectiveHint(const QWidget *widget)
 {
@@ -38,9 +41,16 @@ QString effectiveHint(const QWidget *widget)
     return {};
 }
 
-HintTracker::HintTracker(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+HintTracker::HintTracker(QObject *parent)
+    : QObject(parent)
+{
+    qApp->installEventFilter(this);
+}
 
-HintTracker::~HintTracker() { qApp->removeEventFilter(this); }
+HintTracker::~HintTracker()
+{
+    qApp->removeEventFilter(this);
+}
 
 void HintTracker::watchMenuBar(QMenuBar *bar)
 {

@@ -2,7 +2,8 @@
 
 #include <QToolButton>
 
-SpinButton::SpinButton(QWidget *parent) : QWidget(parent)
+SpinButton::SpinButton(QWidget *parent)
+    : QWidget(parent)
 {
     UpButton = new QToolButton(this);
     UpButton->setObjectName(QStringLiteral("SpinButton1Up"));

@@ -88,12 +88,13 @@ QString withoutTrailingSeparator(QString path)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvel ... Zephrane"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
                       QStringLiteral("Sans Serif")});
@@ -135,14 +136,18 @@ void TForm1::createControls()
     Panel2->setTextFormat(Qt::PlainText);
     setHint(Panel2, QStringLiteral("Status bar"));
 
-    selectFilesbutton = makeButton(c, "selectFilesbutton", QStringLiteral("Select Directory"),
-        QStringLiteral("Load the names of the files to be included in the project."));
+    selectFilesbutton =
+        makeButton(c, "selectFilesbutton", QStringLiteral("Select Directory"),
+                   QStringLiteral("Load the names of the files to be included in the project."));
     selectFilesbutton->setGeometry(5, 45, 120, 25);
-    LoadProjectButton = makeButton(c, "LoadProjectButton", QStringLiteral("Load Project"),
-        QStringLiteral("If you have saved a previous project, you can reload it by pressing this button"));
+    LoadProjectButton = makeButton(
+        c, "LoadProjectButton", QStringLiteral("Load Project"),
+        QStringLiteral(
+            "If you have saved a previous project, you can reload it by pressing this button"));
     LoadProjectButton->setGeometry(5, 74, 120, 25);
-    SaveProjectButton = makeButton(c, "SaveProjectButton", QStringLiteral("SaveProjectButton"),
-        QStringLiteral("Press this button to save the current project. "));
+    SaveProjectButton =
+        makeButton(c, "SaveProjectButton", QStringLiteral("SaveProjectButton"),
+                   QStringLiteral("Press this button to save the current project. "));
     SaveProjectButton->setGeometry(5, 103, 120, 25);
 
     Label10 = makeLabel(c, "Label10", QStringLiteral("Base Dir->"), true);
@@ -156,10 +161,12 @@ void TForm1::createControls()
     Label3 = makeLabel(c, "Label3", QStringLiteral("Edit Descriptions:"), true);
     Label3->setGeometry(133, 87, 200, 18);
     Edit1 = named(new QLineEdit(c), "Edit1");
-    setHint(Edit1, QStringLiteral("You can edit the descriptions below using this box. Press return when you have finished. "));
+    setHint(Edit1, QStringLiteral("You can edit the descriptions below using this box. Press "
+                                  "return when you have finished. "));
     Edit1->setGeometry(133, 106, 244, 22);
     Button2 = makeButton(c, "Button2", QStringLiteral("Enter"),
-        QStringLiteral("Press this button or press return to enter the description you have entered in the box on the left."));
+                         QStringLiteral("Press this button or press return to enter the "
+                                        "description you have entered in the box on the left."));
     QFont tiny = Button2->font();
     tiny.setPointSize(7);
     Button2->setFont(tiny);
@@ -171,17 +178,20 @@ void TForm1::createControls()
     Button3 = makeButton(Panel3, "Button3", QStringLiteral("New Project"));
     Button3->setGeometry(5, 3, 157, 25);
     Button1 = makeButton(Panel3, "Button1", QStringLiteral("Write Drop-down Menu"),
-        QStringLiteral("After selecting the directory, create a menu."));
+                         QStringLiteral("After selecting the directory, create a menu."));
     Button1->setGeometry(5, 31, 157, 25);
     WriteCodeButton = makeButton(Panel3, "WriteCodeButton", QStringLiteral("Write TOC Code"),
-        QStringLiteral("After selecting the files, create a TOC."));
+                                 QStringLiteral("After selecting the files, create a TOC."));
     WriteCodeButton->setGeometry(5, 59, 157, 25);
 
     SpinButton1 = named(new SpinButton(c), "SpinButton1");
-    setHint(SpinButton1, QStringLiteral("Move Files in the list up or down. Use the scroll bars to view files!"));
+    setHint(
+        SpinButton1,
+        QStringLiteral("Move Files in the list up or down. Use the scroll bars to view files!"));
     SpinButton1->setGeometry(5, 138, 18, 44);
     ListBox1 = named(new ListBox(c), "ListBox1");
-    setHint(ListBox1, QStringLiteral("List of filenames to include in the project. The selected file will appear below. Right click the mouse to delete."));
+    setHint(ListBox1, QStringLiteral("List of filenames to include in the project. The selected "
+                                     "file will appear below. Right click the mouse to delete."));
     ListBox1->setGeometry(26, 138, 170, 150);
     ListBox2 = named(new ListBox(c), "ListBox2");
     setHint(ListBox2, QStringLiteral("Descriptions: you can edit these using the box above. "));
@@ -190,28 +200,34 @@ void TForm1::createControls()
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setPlainText(kOutputPanePlaceholder);
-    setHint(RichEdit1, QStringLiteral("Click the button below to open this file in the editor - for saving, etc"));
+    setHint(
+        RichEdit1,
+        QStringLiteral("Click the button below to open this file in the editor - for saving, etc"));
     RichEdit1->setGeometry(374, 138, 221, 150);
 
-    DeleteSelectedItemButton = makeButton(c, "DeleteSelectedItemButton", QStringLiteral("Delete Selected Item"),
+    DeleteSelectedItemButton = makeButton(
+        c, "DeleteSelectedItemButton", QStringLiteral("Delete Selected Item"),
         QStringLiteral("Select an item in the list above and press here to delete it. "));
     DeleteSelectedItemButton->setGeometry(26, 292, 170, 25);
-    InsertTitleButton2 = makeButton(c, "InsertTitleButton2", QStringLiteral("Add Title from Fiile"),
-        QStringLiteral("Replace the current description with the title from the selected file. Use Tools Menu to Add Titles to All descriptions"));
+    InsertTitleButton2 = makeButton(
+        c, "InsertTitleButton2", QStringLiteral("Add Title from Fiile"),
+        QStringLiteral("Replace the current description with the title from the selected file. Use "
+                       "Tools Menu to Add Titles to All descriptions"));
     InsertTitleButton2->setGeometry(200, 292, 170, 25);
     Button4 = makeButton(c, "Button4", QStringLiteral("Add New Title to File"));
     Button4->setGeometry(200, 320, 170, 25);
-    OpenFileForEditingButton = makeButton(c, "OpenFileForEditingButton", QStringLiteral("Open Text Editor"),
-        QStringLiteral("Open the text editor to save or edit your TOC or menu file. "));
+    OpenFileForEditingButton =
+        makeButton(c, "OpenFileForEditingButton", QStringLiteral("Open Text Editor"),
+                   QStringLiteral("Open the text editor to save or edit your TOC or menu file. "));
     OpenFileForEditingButton->setGeometry(374, 292, 221, 25);
     Gauge1 = named(new QProgressBar(c), "Gauge1");
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(true);
     Gauge1->setAlignment(Qt::AlignCenter);
-    Gauge1->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: yellow; border: 1px solid gray; color: black; }"
-        "QProgressBar::chunk { background: blue; }"));
+    Gauge1->setStyleSheet(
+        QStringLiteral("QProgressBar { background: yellow; border: 1px solid gray; color: black; }"
+                       "QProgressBar::chunk { background: blue; }"));
     Gauge1->setGeometry(374, 322, 221, 20);
     Gauge1->hide();
 
@@ -260,17 +276,19 @@ void TForm1::createControls()
     connect(SpinButton1, &SpinButton::downClicked, this, &TForm1::SpinbuttonDownClick);
     connect(ListBox1, &ListBox::userSelected, this, &TForm1::ListBox1Click);
     connect(ListBox2, &ListBox::userSelected, this, &TForm1::ListBox2Click);
-    connect(DeleteSelectedItemButton, &QPushButton::clicked, this, &TForm1::DeleteSelectedItemButtonClick);
+    connect(DeleteSelectedItemButton, &QPushButton::clicked, this,
+            &TForm1::DeleteSelectedItemButtonClick);
     connect(InsertTitleButton2, &QPushButton::clicked, this, &TForm1::InsertTitleButton2Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(OpenFileForEditingButton, &QPushButton::clicked, this, &TForm1::OpenFileForEditingButtonClick);
+    connect(OpenFileForEditingButton, &QPushButton::clicked, this,
+            &TForm1::OpenFileForEditingButtonClick);
     connect(RichEdit2, &QPlainTextEdit::textChanged, this, &TForm1::RichEdit2Change);
     for (QWidget *box : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2)})
         box->installEventFilter(this);
 
     // Disabled until a directory is taken into the project.
-    for (QWidget *w : std::initializer_list<QWidget *>{Button1, WriteCodeButton, Button2, SpinButton1,
-                                                       DeleteSelectedItemButton})
+    for (QWidget *w : std::initializer_list<QWidget *>{Button1, WriteCodeButton, Button2,
+                                                       SpinButton1, DeleteSelectedItemButton})
         w->setEnabled(false);
 }
 
@@ -282,13 +300,15 @@ void TForm1::createMainMenu()
     File1 = makeMenu(this, "File1", QStringLiteral("&File"));
     OpenFiles1 = makeMenu(this, "OpenFiles1", QStringLiteral("&Open Files ..."),
                           QStringLiteral("Open the list of files for your project. "));
-    OpenProjectMenu1 = makeAction(this, "OpenProjectMenu1", QStringLiteral("Select Directory for Project"));
+    OpenProjectMenu1 =
+        makeAction(this, "OpenProjectMenu1", QStringLiteral("Select Directory for Project"));
     OpenSelectedMenu1 = makeAction(this, "OpenSelectedMenu1", QStringLiteral("Open Selected File"));
     OpenTOCMenu1 = makeAction(this, "OpenTOCMenu1", QStringLiteral("Open TOC or DD Menu File"));
     OpenFiles1->addActions({OpenProjectMenu1, OpenSelectedMenu1, OpenTOCMenu1});
     File1->addMenu(OpenFiles1);
     N1 = addSeparator(File1, "N1");
-    LoadPreviouslySavedProject1 = makeAction(this, "LoadPreviouslySavedProject1", QStringLiteral("Load Project"));
+    LoadPreviouslySavedProject1 =
+        makeAction(this, "LoadPreviouslySavedProject1", QStringLiteral("Load Project"));
     SaveCurrentProject1 = makeAction(this, "SaveCurrentProject1", QStringLiteral("Save Project"));
     File1->addActions({LoadPreviouslySavedProject1, SaveCurrentProject1});
     N5 = addSeparator(File1, "N5");
@@ -299,10 +319,13 @@ void TForm1::createMainMenu()
     File1->addAction(Exit1);
 
     Build1 = makeMenu(this, "Build1", QStringLiteral("Build"),
-                      QStringLiteral("Build your project. Initially, these menus are disabled, until you load the filenames!"));
-    TOC1 = makeAction(this, "TOC1", QStringLiteral("TOC"), QStringLiteral("Create a table of contents. "));
+                      QStringLiteral("Build your project. Initially, these menus are disabled, "
+                                     "until you load the filenames!"));
+    TOC1 = makeAction(this, "TOC1", QStringLiteral("TOC"),
+                      QStringLiteral("Create a table of contents. "));
     Build1->addAction(TOC1);
-    Menu1 = makeMenu(this, "Menu1", QStringLiteral("Menu ..."), QStringLiteral("Create a JavaScript drop-down menu. "));
+    Menu1 = makeMenu(this, "Menu1", QStringLiteral("Menu ..."),
+                     QStringLiteral("Create a JavaScript drop-down menu. "));
     Withabutton1 = makeAction(this, "Withabutton1", QStringLiteral("With a button"),
                               QStringLiteral("This makes a menu with a button"));
     Withoutabutton1 = makeAction(this, "Withoutabutton1", QStringLiteral("Without a button"),
@@ -314,14 +337,18 @@ void TForm1::createMainMenu()
     Build1->addAction(Array1);
 
     Tools1 = makeMenu(this, "Tools1", QStringLiteral("Tools"));
-    AddTitlefromFile1 = makeAction(this, "AddTitlefromFile1", QStringLiteral("Add Title from File"),
-        QStringLiteral("This adds the TITLE from the file as a description for the selected item."));
-    FindandAddTitlestoAll1 = makeAction(this, "FindandAddTitlestoAll1", QStringLiteral("Add Titles to All Descriptions"),
+    AddTitlefromFile1 = makeAction(
+        this, "AddTitlefromFile1", QStringLiteral("Add Title from File"),
+        QStringLiteral(
+            "This adds the TITLE from the file as a description for the selected item."));
+    FindandAddTitlestoAll1 = makeAction(
+        this, "FindandAddTitlestoAll1", QStringLiteral("Add Titles to All Descriptions"),
         QStringLiteral("This adds the TITLES from the files as descriptions for all items."));
     Tools1->addActions({AddTitlefromFile1, FindandAddTitlestoAll1});
     N8 = addSeparator(Tools1, "N8");
-    DeleteSelectedItem1 = makeAction(this, "DeleteSelectedItem1", QStringLiteral("Delete Selected Item"),
-                                     QStringLiteral("The selected item is removed from the list. "));
+    DeleteSelectedItem1 =
+        makeAction(this, "DeleteSelectedItem1", QStringLiteral("Delete Selected Item"),
+                   QStringLiteral("The selected item is removed from the list. "));
     Tools1->addAction(DeleteSelectedItem1);
 
     Help2 = makeMenu(this, "Help2", QStringLiteral("&Help"));
@@ -335,7 +362,8 @@ void TForm1::createMainMenu()
     connect(OpenProjectMenu1, &QAction::triggered, this, &TForm1::selectFilesbuttonClick);
     connect(OpenSelectedMenu1, &QAction::triggered, this, &TForm1::richedit2DblClick);
     connect(OpenTOCMenu1, &QAction::triggered, this, &TForm1::OpenFileForEditingButtonClick);
-    connect(LoadPreviouslySavedProject1, &QAction::triggered, this, &TForm1::LoadProjectButtonClick);
+    connect(LoadPreviouslySavedProject1, &QAction::triggered, this,
+            &TForm1::LoadProjectButtonClick);
     connect(SaveCurrentProject1, &QAction::triggered, this, &TForm1::SaveProjectButtonClick);
     connect(Wizard1, &QAction::triggered, this, &TForm1::Wizard1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -344,7 +372,8 @@ void TForm1::createMainMenu()
     connect(Withoutabutton1, &QAction::triggered, this, &TForm1::Withoutabutton1Click);
     connect(Array1, &QAction::triggered, this, &TForm1::Array1Click);
     connect(AddTitlefromFile1, &QAction::triggered, this, &TForm1::InsertTitleButton2Click);
-    connect(FindandAddTitlestoAll1, &QAction::triggered, this, &TForm1::FindandAddTitlestoAll1Click);
+    connect(FindandAddTitlestoAll1, &QAction::triggered, this,
+            &TForm1::FindandAddTitlestoAll1Click);
     connect(DeleteSelectedItem1, &QAction::triggered, this, &TForm1::DeleteSelectedItemButtonClick);
     connect(UsefulLinks1, &QAction::triggered, this, &TForm1::UsefulLinks1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -405,12 +434,14 @@ void TForm1::createPopupMenus()
 
     PopupMenu3 = named(new QMenu(this), "PopupMenu3");
     CreateTOC1 = makeAction(PopupMenu3, "CreateTOC1", QStringLiteral("Create TOC"));
-    CreateMenuwithButton1 = makeAction(PopupMenu3, "CreateMenuwithButton1", QStringLiteral("Create Menu With Button"));
+    CreateMenuwithButton1 =
+        makeAction(PopupMenu3, "CreateMenuwithButton1", QStringLiteral("Create Menu With Button"));
     CreateaMenuWthoutaButton1 = makeAction(PopupMenu3, "CreateaMenuWthoutaButton1",
                                            QStringLiteral("Create a Menu Wthout a Button"));
     PopupMenu3->addActions({CreateTOC1, CreateMenuwithButton1, CreateaMenuWthoutaButton1});
     N2 = addSeparator(PopupMenu3, "N2");
-    OpenFileinEditor1 = makeAction(PopupMenu3, "OpenFileinEditor1", QStringLiteral("Open File in Editor"));
+    OpenFileinEditor1 =
+        makeAction(PopupMenu3, "OpenFileinEditor1", QStringLiteral("Open File in Editor"));
     PopupMenu3->addAction(OpenFileinEditor1);
     connect(CreateTOC1, &QAction::triggered, this, &TForm1::ListBoxToMemo);
     connect(CreateMenuwithButton1, &QAction::triggered, this, &TForm1::Button1Click);
@@ -430,11 +461,24 @@ void TForm1::createPopupMenus()
 
 void TForm1::setFocusOrder()
 {
-    const QList<QWidget *> order = {ListBox1, ListBox2, Edit1, selectFilesbutton, SpinButton1,
-                                    DeleteSelectedItemButton, RichEdit2, LoadProjectButton,
-                                    SaveProjectButton, InsertTitleButton2, RichEdit1,
-                                    OpenFileForEditingButton, Button1, WriteCodeButton, Button3,
-                                    Button2, Edit2, Button4};
+    const QList<QWidget *> order = {ListBox1,
+                                    ListBox2,
+                                    Edit1,
+                                    selectFilesbutton,
+                                    SpinButton1,
+                                    DeleteSelectedItemButton,
+                                    RichEdit2,
+                                    LoadProjectButton,
+                                    SaveProjectButton,
+                                    InsertTitleButton2,
+                                    RichEdit1,
+                                    OpenFileForEditingButton,
+                                    Button1,
+                                    WriteCodeButton,
+                                    Button3,
+                                    Button2,
+                                    Edit2,
+                                    Button4};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -444,17 +488,21 @@ void TForm1::FormCreate()
     hintTracker_ = new HintTracker(this);
     connect(hintTracker_, &HintTracker::hintChanged, this, &TForm1::doshowhint);
     hintTracker_->watchMenuBar(menuBar());
-    for (QMenu *menu : {File1, OpenFiles1, Build1, Menu1, Tools1, Help2, PopupMenu1, PopupMenu2, PopupMenu3})
+    for (QMenu *menu :
+         {File1, OpenFiles1, Build1, Menu1, Tools1, Help2, PopupMenu1, PopupMenu2, PopupMenu3})
         hintTracker_->watchMenu(menu);
     Label1->setText(withoutTrailingSeparator(platform::currentDirectory()));
 }
 
-void TForm1::doshowhint() { Panel2->setText(hintTracker_->currentHint()); }
+void TForm1::doshowhint()
+{
+    Panel2->setText(hintTracker_->currentHint());
+}
 
 bool TForm1::FormCloseQuery()
 {
-    return prompter().confirm(this, QStringLiteral("Exit Program?"), platform::ConfirmButtons::YesNo)
-           != platform::Answer::No;
+    return prompter().confirm(this, QStringLiteral("Exit Program?"),
+                              platform::ConfirmButtons::YesNo) != platform::Answer::No;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -470,11 +518,20 @@ void TForm1::closeEvent(QCloseEvent *event)
             window->hide();
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click()
+{
+    close();
+}
 
-void TForm1::About1Click() { prompter().showModal(OKRightDlg); }
+void TForm1::About1Click()
+{
+    prompter().showModal(OKRightDlg);
+}
 
-void TForm1::UsefulLinks1Click() { prompter().showModal(UsefulLinksDlg1); }
+void TForm1::UsefulLinks1Click()
+{
+    prompter().showModal(UsefulLinksDlg1);
+}
 
 void TForm1::Wizard1Click()
 {

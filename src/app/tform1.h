@@ -45,8 +45,8 @@ public:
     QLineEdit *Edit1 = nullptr; // description box
     QPushButton *Button2 = nullptr;
     SpinButton *SpinButton1 = nullptr;
-    ListBox *ListBox1 = nullptr; // page list
-    ListBox *ListBox2 = nullptr; // description list
+    ListBox *ListBox1 = nullptr;         // page list
+    ListBox *ListBox2 = nullptr;         // description list
     QPlainTextEdit *RichEdit1 = nullptr; // output pane
     QPushButton *DeleteSelectedItemButton = nullptr;
     QPushButton *InsertTitleButton2 = nullptr;

@@ -92,7 +92,10 @@ void TForm1::Edit1KeyPress(QChar key)
         replaceSelectedDescription();
 }
 
-void TForm1::Button2Click() { replaceSelectedDescription(); }
+void TForm1::Button2Click()
+{
+    replaceSelectedDescription();
+}
 
 void TForm1::replaceSelectedDescription()
 {
@@ -106,13 +109,25 @@ void TForm1::replaceSelectedDescription()
     markNotSaved(Label7);
 }
 
-void TForm1::Edit1DblClick() { Edit1->selectAll(); }
+void TForm1::Edit1DblClick()
+{
+    Edit1->selectAll();
+}
 
-void TForm1::Edit2DblClick() { Edit2->selectAll(); }
+void TForm1::Edit2DblClick()
+{
+    Edit2->selectAll();
+}
 
-void TForm1::SpinbuttonUpClick() { moveSelectedEntry(-1); }
+void TForm1::SpinbuttonUpClick()
+{
+    moveSelectedEntry(-1);
+}
 
-void TForm1::SpinbuttonDownClick() { moveSelectedEntry(+1); }
+void TForm1::SpinbuttonDownClick()
+{
+    moveSelectedEntry(+1);
+}
 
 void TForm1::moveSelectedEntry(int step)
 {
@@ -167,7 +182,8 @@ void TForm1::selectFilesbuttonClick()
             const QRect area = screen->availableGeometry();
             if (place.x() + width > area.right()) {
                 const int left = frameGeometry().left() - 4 - width;
-                place.setX(left >= area.left() ? left : std::max(area.left(), area.right() - width));
+                place.setX(left >= area.left() ? left
+                                               : std::max(area.left(), area.right() - width));
             }
         }
         Form2->move(place);

@@ -28,9 +28,8 @@ bool wildcardMatch(QStringView pattern, QStringView name)
         if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size()
-                   && (pattern[p] == u'?'
-                       || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+        } else if (p < pattern.size() &&
+                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -48,7 +47,8 @@ bool wildcardMatch(QStringView pattern, QStringView name)
 QStringList listFolderFiles(const QString &folder, const QString &mask)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
     for (const QFileInfo &info : entries) {
         if (!info.fileName().startsWith(QLatin1Char('.')) && !info.isHidden())
             names << info.fileName();
@@ -63,8 +63,9 @@ QStringList listFolderFiles(const QString &folder, const QString &mask)
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(listed.begin(), listed.end(),
-                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(listed.begin(), listed.end(), [&collator](const QString &a, const QString &b) {
+        return collator.compare(a, b) < 0;
+    });
     return listed;
 }
 

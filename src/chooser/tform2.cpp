@@ -6,9 +6,9 @@
 #include "app/tform1.h"
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
-#include "project/directoryload.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
+#include "project/directoryload.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -63,12 +63,13 @@ QStringList visibleSubfolders(const QString &folder)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : QDialog(parent)
+TForm2::TForm2(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Select the Directory Containing Your Files."));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setModal(false);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
@@ -111,7 +112,8 @@ void TForm2::createControls()
     DirectoryListBox1->setItemsExpandable(false);
     DirectoryListBox1->setExpandsOnDoubleClick(false);
     // Branches open by a double click, not by arrows.
-    DirectoryListBox1->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    DirectoryListBox1->setStyleSheet(
+        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
     DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
     DirectoryListBox1->setGeometry(280, 88, 265, 218);
@@ -145,20 +147,23 @@ void TForm2::createControls()
     ComboBox1->setGeometry(8, 26, 140, 24);
 
     BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                    QStringLiteral("Cancel"), this), "BitBtn2");
+                                    QStringLiteral("Cancel"), this),
+                    "BitBtn2");
     BitBtn2->setAutoDefault(false);
     BitBtn2->setGeometry(340, 26, 95, 26);
     BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                    QStringLiteral("OK"), this), "BitBtn1");
+                                    QStringLiteral("OK"), this),
+                    "BitBtn1");
     setHint(BitBtn1, QStringLiteral("Click to use this directory."));
     BitBtn1->setToolTip(hintOf(BitBtn1));
     BitBtn1->setDefault(true);
     BitBtn1->setGeometry(450, 26, 95, 26);
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    Updatefilelist1 = named(PopupMenu1->addAction(QStringLiteral("Update file list")), "Updatefilelist1");
-    ChangeFileExtension1 =
-        named(PopupMenu1->addAction(QStringLiteral("Change File Extension")), "ChangeFileExtension1");
+    Updatefilelist1 =
+        named(PopupMenu1->addAction(QStringLiteral("Update file list")), "Updatefilelist1");
+    ChangeFileExtension1 = named(PopupMenu1->addAction(QStringLiteral("Change File Extension")),
+                                 "ChangeFileExtension1");
     DeleteFile1 = named(PopupMenu1->addAction(QStringLiteral("Delete File")), "DeleteFile1");
     FilDlg->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FilDlg, &QWidget::customContextMenuRequested, this,
@@ -198,14 +203,17 @@ void TForm2::fillDrives()
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0)
             volumes << volume;
-    std::sort(volumes.begin(), volumes.end(),
-              [](const QStorageInfo &a, const QStorageInfo &b) { return a.rootPath() < b.rootPath(); });
+    std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
+        return a.rootPath() < b.rootPath();
+    });
     const QString current = QStorageInfo(folder_).rootPath();
     for (const QStorageInfo &volume : std::as_const(volumes)) {
-        const QString label = volume.displayName() != volume.rootPath()
-                                  ? QStringLiteral("%1 [%2]").arg(volume.rootPath(), volume.displayName())
-                                  : volume.rootPath();
-        DriveComboBox1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), label, volume.rootPath());
+        const QString label =
+            volume.displayName() != volume.rootPath()
+                ? QStringLiteral("%1 [%2]").arg(volume.rootPath(), volume.displayName())
+                : volume.rootPath();
+        DriveComboBox1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), label,
+                                volume.rootPath());
         if (volume.rootPath() == current)
             DriveComboBox1->setCurrentIndex(DriveComboBox1->count() - 1);
     }
@@ -226,8 +234,10 @@ void TForm2::rebuildFolderList()
     QTreeWidgetItem *parentItem = nullptr;
     for (qsizetype i = 0; i < chain.size(); ++i) {
         const bool isCurrent = i == chain.size() - 1;
-        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
-        auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(DirectoryListBox1);
+        const QString name =
+            i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
+        auto *item =
+            parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(DirectoryListBox1);
         item->setText(0, name);
         item->setIcon(0, isCurrent ? style()->standardIcon(QStyle::SP_DirLinkOpenIcon) : openIcon);
         item->setData(0, kPathRole, QDir::toNativeSeparators(chain[i]));
@@ -317,7 +327,10 @@ void TForm2::BitBtn1Click()
     guarded([&] { project::loadDirectoryIntoProject(*Form1, *this); });
 }
 
-void TForm2::BitBtn2Click() { hide(); }
+void TForm2::BitBtn2Click()
+{
+    hide();
+}
 
 void TForm2::DirectoryListBox1Change()
 {
@@ -344,8 +357,8 @@ void TForm2::ChangeFileExtension1Click()
         const QString extension = ComboBox1->itemText(ComboBox1->currentIndex());
         const QString renamed = chooser::withExtension(path, extension);
         if (renamed != path && !chooser::renameWithoutReplacing(path, renamed))
-            throw platform::PlatformError(
-                QStringLiteral("Unable to create file. Perhaps a file with this extension already exists"));
+            throw platform::PlatformError(QStringLiteral(
+                "Unable to create file. Perhaps a file with this extension already exists"));
         item->setText(QFileInfo(renamed).fileName());
     });
 }

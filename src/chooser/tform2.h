@@ -24,7 +24,7 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr; // name box
+    QLineEdit *Edit1 = nullptr;    // name box
     QListWidget *FilDlg = nullptr; // file list
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr; // folder label

@@ -9,7 +9,10 @@
 
 namespace platform {
 
-QString currentDirectory() { return QDir::currentPath(); }
+QString currentDirectory()
+{
+    return QDir::currentPath();
+}
 
 void changeCurrentDirectory(const QString &path)
 {

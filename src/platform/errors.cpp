@@ -5,9 +5,9 @@
 namespace platform {
 
 PlatformError::PlatformError(QString message)
-    : message_(std::move(message)), utf8_(message_.toUtf8())
-{
-}
+    : message_(std::move(message))
+    , utf8_(message_.toUtf8())
+{}
 
 PlatformError cannotOpenFile(const QString &name)
 {
@@ -44,7 +44,10 @@ QString ioErrorText(int errorNumber)
     }
 }
 
-PlatformError ioError(int errorNumber) { return PlatformError(ioErrorText(errorNumber)); }
+PlatformError ioError(int errorNumber)
+{
+    return PlatformError(ioErrorText(errorNumber));
+}
 
 QString withFullStop(const QString &message)
 {

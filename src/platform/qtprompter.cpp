@@ -27,7 +27,9 @@ QString qtFilter(const QString &filter)
 class HideWatcher : public QObject
 {
 public:
-    explicit HideWatcher(QEventLoop &loop) : loop_(loop) {}
+    explicit HideWatcher(QEventLoop &loop)
+        : loop_(loop)
+    {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Hide)
@@ -44,8 +46,8 @@ class QtPrompter : public Prompter
 public:
     void plain(QWidget *parent, const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text,
-                        QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                        parent);
         box.exec();
     }
 
@@ -67,8 +69,8 @@ public:
     {
         const bool withCancel = buttons == ConfirmButtons::YesNoCancel;
         QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
-                        QMessageBox::Yes | QMessageBox::No
-                            | (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton),
+                        QMessageBox::Yes | QMessageBox::No |
+                            (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton),
                         parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);

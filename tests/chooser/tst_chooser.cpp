@@ -57,7 +57,8 @@ private Q_SLOTS:
     void cleanup()
     {
         destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(), qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY2(prompter.unexpected.isEmpty(),
+                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
         QVERIFY(prompter.allAnswered());
         site.reset();
     }
@@ -68,7 +69,9 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), site->path());
         QCOMPARE(Form1->Label1->text(), site->path());
         QCOMPARE(Form2->Edit1->text(), QStringLiteral("*.htm*;shtml;*.asp"));
-        QVERIFY(!Form2->DirectoryListBox1->findItems(QStringLiteral("news"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+        QVERIFY(!Form2->DirectoryListBox1
+                     ->findItems(QStringLiteral("news"), Qt::MatchExactly | Qt::MatchRecursive)
+                     .isEmpty());
 
         QVERIFY(Form2->openFolder(site->file(QStringLiteral("news"))));
         QCOMPARE(listed(), QStringList{"may.htm"});
@@ -129,7 +132,8 @@ private Q_SLOTS:
         Form2->Refreshfilelist1Click();
         selectFile(QStringLiteral("a.htm"));
         Form2->ComboBox1->setCurrentIndex(1);
-        prompter.expectError(QStringLiteral("Unable to create file. Perhaps a file with this extension already exists."));
+        prompter.expectError(QStringLiteral(
+            "Unable to create file. Perhaps a file with this extension already exists."));
         Form2->ChangeFileExtension1->trigger();
         QCOMPARE(TestSite::read(site->file(QStringLiteral("a.html"))), QByteArray("other page"));
         QVERIFY(QFile::exists(site->file(QStringLiteral("a.htm"))));
@@ -149,7 +153,9 @@ private Q_SLOTS:
     {
         selectFile(QStringLiteral("a.htm"));
         const QString path = site->file(QStringLiteral("a.htm"));
-        prompter.answerConfirm(Answer::No, QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path));
+        prompter.answerConfirm(
+            Answer::No,
+            QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path));
         Form2->DeleteFile1->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(listed().size(), 2);
@@ -191,7 +197,9 @@ private Q_SLOTS:
         QTest::mouseMove(Form2->BitBtn1, Form2->BitBtn1->rect().center());
         QTRY_COMPARE(Form1->Panel2->text(), QStringLiteral("Click to use this directory."));
         QTest::mouseMove(Form2->ComboBox1, Form2->ComboBox1->rect().center()); // inside Panel1
-        QTRY_COMPARE(Form1->Panel2->text(), QStringLiteral("Choose a file extension and then right click the file above."));
+        QTRY_COMPARE(
+            Form1->Panel2->text(),
+            QStringLiteral("Choose a file extension and then right click the file above."));
         QTest::mouseMove(Form2->Edit1, Form2->Edit1->rect().center());
         QTRY_COMPARE(Form1->Panel2->text(), QString());
     }

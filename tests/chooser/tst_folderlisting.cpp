@@ -33,13 +33,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("default mask") << QStringLiteral("*.htm*;shtml;*.asp")
-                                      << QStringList{"about.html", "b.htm", "index.htm", "News.HTML", "shop.asp", "shtml"};
-        QTest::newRow("every file") << QStringLiteral("*.*")
-                                    << QStringList{"about.html", "b.htm", "index.htm", "News.HTML", "notes.txt",
-                                                   "page.shtml", "README", "shop.asp", "shtml"};
-        QTest::newRow("matched twice") << QStringLiteral("*.htm;*.htm*")
-                                       << QStringList{"about.html", "b.htm", "b.htm", "index.htm", "index.htm", "News.HTML"};
+        QTest::newRow("default mask")
+            << QStringLiteral("*.htm*;shtml;*.asp")
+            << QStringList{"about.html", "b.htm", "index.htm", "News.HTML", "shop.asp", "shtml"};
+        QTest::newRow("every file")
+            << QStringLiteral("*.*")
+            << QStringList{"about.html", "b.htm",  "index.htm", "News.HTML", "notes.txt",
+                           "page.shtml", "README", "shop.asp",  "shtml"};
+        QTest::newRow("matched twice")
+            << QStringLiteral("*.htm;*.htm*")
+            << QStringList{"about.html", "b.htm", "b.htm", "index.htm", "index.htm", "News.HTML"};
         QTest::newRow("question mark, any case") << QStringLiteral("?.HTM") << QStringList{"b.htm"};
         QTest::newRow("exact name only") << QStringLiteral("readme") << QStringList{"README"};
         QTest::newRow("nothing matches") << QStringLiteral("*.php") << QStringList{};
@@ -57,12 +60,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("matches");
-        QTest::newRow("star dot star, no dot") << "*.*" << "README" << true;
-        QTest::newRow("star in the middle") << "a*z" << "abcz" << true;
-        QTest::newRow("star needs the tail") << "a*z" << "abcza" << false;
-        QTest::newRow("two stars") << "*.htm*" << "x.html.bak" << true;
-        QTest::newRow("question mark needs one") << "?" << "" << false;
-        QTest::newRow("brackets are plain") << "[a].htm" << "[A].HTM" << true;
+        QTest::newRow("star dot star, no dot") << "*.*"
+                                               << "README" << true;
+        QTest::newRow("star in the middle") << "a*z"
+                                            << "abcz" << true;
+        QTest::newRow("star needs the tail") << "a*z"
+                                             << "abcza" << false;
+        QTest::newRow("two stars") << "*.htm*"
+                                   << "x.html.bak" << true;
+        QTest::newRow("question mark needs one") << "?"
+                                                 << "" << false;
+        QTest::newRow("brackets are plain") << "[a].htm"
+                                            << "[A].HTM" << true;
     }
 
     void wildcards()
@@ -75,9 +84,12 @@ private Q_SLOTS:
 
     void paths()
     {
-        QCOMPARE(withExtension(QStringLiteral("/site/page.html"), QStringLiteral(".htm")), QStringLiteral("/site/page.htm"));
-        QCOMPARE(withExtension(QStringLiteral("/site.d/page"), QStringLiteral(".html")), QStringLiteral("/site.d/page.html"));
-        QCOMPARE(withExtension(QStringLiteral("/site/a.b.txt"), QStringLiteral(".htm")), QStringLiteral("/site/a.b.htm"));
+        QCOMPARE(withExtension(QStringLiteral("/site/page.html"), QStringLiteral(".htm")),
+                 QStringLiteral("/site/page.htm"));
+        QCOMPARE(withExtension(QStringLiteral("/site.d/page"), QStringLiteral(".html")),
+                 QStringLiteral("/site.d/page.html"));
+        QCOMPARE(withExtension(QStringLiteral("/site/a.b.txt"), QStringLiteral(".htm")),
+                 QStringLiteral("/site/a.b.htm"));
         QCOMPARE(projectDirectoryOf(QStringLiteral("/")), QString());
         QCOMPARE(projectDirectoryOf(QStringLiteral("/site/")), QStringLiteral("/site"));
         QCOMPARE(withTrailingSeparator(QStringLiteral("/")), QStringLiteral("/"));

@@ -23,9 +23,13 @@ private Q_SLOTS:
         QTest::addColumn<TextEncoding>("encoding");
         QTest::newRow("ascii") << QByteArray("<p>plain</p>") << TextEncoding::Utf8;
         QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC") << TextEncoding::Utf8;
-        QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << TextEncoding::Utf8WithBom;
-        QTest::newRow("windows-1252") << QByteArray("caf\xE9 \x80 \x93quote\x94") << TextEncoding::Windows1252;
-        QTest::newRow("unassigned 1252 bytes") << QByteArray("\x81\x8D\x8F\x90\x9D") << TextEncoding::Windows1252;
+        QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF"
+                                                      "caf\xC3\xA9")
+                                        << TextEncoding::Utf8WithBom;
+        QTest::newRow("windows-1252")
+            << QByteArray("caf\xE9 \x80 \x93quote\x94") << TextEncoding::Windows1252;
+        QTest::newRow("unassigned 1252 bytes")
+            << QByteArray("\x81\x8D\x8F\x90\x9D") << TextEncoding::Windows1252;
         QTest::newRow("every byte") << [] {
             QByteArray all;
             for (int i = 0; i < 256; ++i)
@@ -77,8 +81,8 @@ private Q_SLOTS:
         file.write("caf\xE9");
         file.close();
 
-        QVERIFY_THROWS_EXCEPTION(PlatformError,
-                                 writePaneTextFile(path, QStringLiteral("\u2192"), TextEncoding::Windows1252));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, writePaneTextFile(path, QStringLiteral("\u2192"),
+                                                                  TextEncoding::Windows1252));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("caf\xE9"));
         file.close();
@@ -105,10 +109,12 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString() << QStringList();
         QTest::newRow("crlf") << QStringLiteral("a\r\nb\r\n") << QStringList{"a", "b"};
         QTest::newRow("lone lf and cr") << QStringLiteral("a\nb\rc") << QStringList{"a", "b", "c"};
-        QTest::newRow("empty entry inside") << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("empty entry inside")
+            << QStringLiteral("a\r\n\r\nb") << QStringList{"a", "", "b"};
         QTest::newRow("one break only") << QStringLiteral("\r\n") << QStringList{""};
-        QTest::newRow("nul ends the text") << QStringLiteral("a\r\nb") + QChar(0) + QStringLiteral("c\r\n")
-                                           << QStringList{"a", "b"};
+        QTest::newRow("nul ends the text")
+            << QStringLiteral("a\r\nb") + QChar(0) + QStringLiteral("c\r\n")
+            << QStringList{"a", "b"};
     }
 
     void listTextForm()

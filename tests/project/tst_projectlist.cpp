@@ -39,7 +39,8 @@ class TestProjectList : public QObject
     {
         QListWidgetItem *item = list->item(row);
         QVERIFY(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
     }
 
     void setLists(const QStringList &pages, const QStringList &descriptions)
@@ -65,7 +66,8 @@ private Q_SLOTS:
     void cleanup()
     {
         destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(), qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
+        QVERIFY2(prompter.unexpected.isEmpty(),
+                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
         QVERIFY(prompter.allAnswered());
         site.reset();
     }
@@ -85,11 +87,12 @@ private Q_SLOTS:
         QCOMPARE(Form1->ListBox2->selectedRow(), 0);
         QCOMPARE(Form1->Edit1->text(), QString()); // highlighted only
         QCOMPARE(Form1->RichEdit2->toPlainText(), QString());
-        for (QWidget *w : std::initializer_list<QWidget *>{Form1->Button1, Form1->WriteCodeButton, Form1->SpinButton1,
-                                                           Form1->DeleteSelectedItemButton})
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Form1->Button1, Form1->WriteCodeButton,
+                                              Form1->SpinButton1, Form1->DeleteSelectedItemButton})
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
-        for (QAction *a : {Form1->TOC1, Form1->Menu1->menuAction(), Form1->Array1, Form1->OpenSelectedMenu1,
-                           Form1->OpenTOCMenu1})
+        for (QAction *a : {Form1->TOC1, Form1->Menu1->menuAction(), Form1->Array1,
+                           Form1->OpenSelectedMenu1, Form1->OpenTOCMenu1})
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 
         // A second load adds every page again, and every description is a path again.
@@ -222,9 +225,11 @@ private Q_SLOTS:
         Form1->ListBox1->selectRow(selected);
         Form1->ListBox2->selectRow(selected);
         Form1->RichEdit1->setPlainText(QStringLiteral("code"));
-        QTest::mouseClick(down ? Form1->SpinButton1->DownButton : Form1->SpinButton1->UpButton, Qt::LeftButton);
+        QTest::mouseClick(down ? Form1->SpinButton1->DownButton : Form1->SpinButton1->UpButton,
+                          Qt::LeftButton);
         QCOMPARE(Form1->ListBox1->entries(), pages);
-        QCOMPARE(Form1->ListBox2->entries(), pages.join(QLatin1Char(',')).toUpper().split(QLatin1Char(',')));
+        QCOMPARE(Form1->ListBox2->entries(),
+                 pages.join(QLatin1Char(',')).toUpper().split(QLatin1Char(',')));
         QCOMPARE(Form1->ListBox1->selectedRow(), selectedAfter);
         QCOMPARE(Form1->ListBox2->selectedRow(), selectedAfter);
         const bool moved = pages != QStringList{"a", "b", "c"};

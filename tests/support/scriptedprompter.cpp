@@ -76,12 +76,11 @@ void ScriptedPrompter::reset()
 
 bool ScriptedPrompter::take(Kind kind, const QString &text, Step &step)
 {
-    if (script_.empty() || script_.front().kind != kind
-        || (!script_.front().text.isEmpty() && script_.front().text != text)) {
-        QString wanted = script_.empty()
-                             ? QStringLiteral("nothing")
-                             : kindName(script_.front().kind) + QStringLiteral(" \"")
-                                   + script_.front().text + QLatin1Char('"');
+    if (script_.empty() || script_.front().kind != kind ||
+        (!script_.front().text.isEmpty() && script_.front().text != text)) {
+        QString wanted = script_.empty() ? QStringLiteral("nothing")
+                                         : kindName(script_.front().kind) + QStringLiteral(" \"") +
+                                               script_.front().text + QLatin1Char('"');
         unexpected << QStringLiteral("%1 \"%2\" (scripted: %3)").arg(kindName(kind), text, wanted);
         return false;
     }

@@ -10,7 +10,9 @@
 class TestSite
 {
 public:
-    TestSite() : previous_(QDir::currentPath()) {}
+    TestSite()
+        : previous_(QDir::currentPath())
+    {}
     ~TestSite() { QDir::setCurrent(previous_); }
 
     QString path() const { return dir_.path(); }

@@ -11,6 +11,7 @@
 
 namespace {
 const char *const kHintProperty = "hint";
+const char *const kWatchedProperty = "hintTrackerWatched";
 
 QString visiblePart(const QString &hint)
 {
@@ -59,12 +60,8 @@ void HintTracker::watchMenuBar(QMenuBar *bar)
 
 void HintTracker::watchMenu(QMenu *menu)
 {
+    menu->setProperty(kWatchedProperty, true);
     connect(menu, &QMenu::hovered, this, &HintTracker::showActionHint);
-    connect(menu, &QMenu::aboutToShow, this, [this] { ++openMenus_; });
-    connect(menu, &QMenu::aboutToHide, this, [this] {
-        if (openMenus_ > 0 && --openMenus_ == 0)
-            setCurrent(effectiveHint(QApplication::widgetAt(QCursor::pos())));
-    });
 }
 
 void HintTracker::showActionHint(QAction *action)
@@ -74,21 +71,32 @@ void HintTracker::showActionHint(QAction *action)
 
 bool HintTracker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (openMenus_ > 0 || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
+    if (qobject_cast<QMenu *>(widget)) {
+        // Every menu counts, Qt's own pop-ups of the edit boxes too; their
+        // entries carry no hint.
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            ++openMenus_;
+            if (!widget->property(kWatchedProperty).toBool())
+                setCurrent({});
+        } else if (event->type() == QEvent::Hide && !event->spontaneous() && openMenus_ > 0) {
+            if (--openMenus_ == 0)
+                setCurrent(effectiveHint(QApplication::widgetAt(QCursor::pos())));
+        }
+        return false;
+    }
+    if (openMenus_ > 0)
+        return false;
     switch (event->type()) {
     case QEvent::Enter:
-        if (!qobject_cast<QMenu *>(widget))
-            setCurrent(effectiveHint(widget));
+        setCurrent(effectiveHint(widget));
         break;
     case QEvent::Leave:
         // Leaving a control goes back to the control around it; entering a
         // neighbour sends its own Enter right after.
-        if (widget->isWindow())
-            setCurrent({});
-        else if (!qobject_cast<QMenu *>(widget))
-            setCurrent(effectiveHint(widget->parentWidget()));
+        setCurrent(widget->isWindow() ? QString() : effectiveHint(widget->parentWidget()));
         break;
     default:
         break;

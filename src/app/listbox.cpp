@@ -1,13 +1,14 @@
 #include "app/listbox.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 
 ListBox::ListBox(QWidget *parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true); // fast with many thousand pages
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::selectionChangedByUser);
 }
 
 int ListBox::selectedRow() const
@@ -18,6 +19,7 @@ int ListBox::selectedRow() const
 
 void ListBox::selectRow(int row)
 {
+    const QScopedValueRollback<bool> guard(programmatic_, true);
     if (row < 0 || row >= count()) {
         clearSelection();
         setCurrentRow(-1);
@@ -37,8 +39,15 @@ QStringList ListBox::entries() const
 
 void ListBox::setEntries(const QStringList &entries)
 {
+    const QScopedValueRollback<bool> guard(programmatic_, true);
     clear();
     addItems(entries);
+}
+
+void ListBox::removeRow(int row)
+{
+    const QScopedValueRollback<bool> guard(programmatic_, true);
+    delete takeItem(row);
 }
 
 QString ListBox::entry(int row) const
@@ -47,17 +56,48 @@ QString ListBox::entry(int row) const
     return it ? it->text() : QString();
 }
 
-void ListBox::mouseReleaseEvent(QMouseEvent *event)
+void ListBox::selectionChangedByUser()
 {
-    QListWidget::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+    // Removing or clearing entries changes the selection too; only the
+    // user's own choices count, and only ones that leave an entry selected.
+    if (programmatic_ || selectedRow() < 0)
+        return;
+    if (pressed_)
+        changedWhilePressed_ = true; // told once, when the button comes up
+    else
         Q_EMIT userSelected();
 }
 
-void ListBox::keyPressEvent(QKeyEvent *event)
+void ListBox::mousePressEvent(QMouseEvent *event)
 {
-    const int before = selectedRow();
-    QListWidget::keyPressEvent(event);
-    if (selectedRow() != before && selectedRow() >= 0)
+    // The right button opens the pop-up menu and selects nothing.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    pressed_ = true;
+    changedWhilePressed_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    // A click on the selected entry runs the selection again, as any click.
+    if (changedWhilePressed_ || (itemAt(event->position().toPoint()) && selectedRow() >= 0))
         Q_EMIT userSelected();
+    changedWhilePressed_ = false;
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
+                                                              const QEvent *event) const
+{
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return index.isValid() ? QItemSelectionModel::ClearAndSelect
+                               : QItemSelectionModel::NoUpdate;
+    return flags;
 }

@@ -1,5 +1,6 @@
 #include "app/spinbutton.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 
 SpinButton::SpinButton(QWidget *parent)
@@ -16,6 +17,16 @@ SpinButton::SpinButton(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     connect(UpButton, &QToolButton::clicked, this, &SpinButton::upClicked);
     connect(DownButton, &QToolButton::clicked, this, &SpinButton::downClicked);
+}
+
+void SpinButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up)
+        Q_EMIT upClicked();
+    else if (event->key() == Qt::Key_Down)
+        Q_EMIT downClicked();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void SpinButton::resizeEvent(QResizeEvent *)

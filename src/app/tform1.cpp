@@ -6,6 +6,7 @@
 #include "app/listbox.h"
 #include "app/shellforms.h"
 #include "app/spinbutton.h"
+#include "chooser/folderpaths.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
@@ -77,13 +78,6 @@ QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption, const
     menu->menuAction()->setObjectName(QLatin1String(name));
     setHint(menu->menuAction(), hint);
     return menu;
-}
-
-QString withoutTrailingSeparator(QString path)
-{
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -491,7 +485,7 @@ void TForm1::FormCreate()
     for (QMenu *menu :
          {File1, OpenFiles1, Build1, Menu1, Tools1, Help2, PopupMenu1, PopupMenu2, PopupMenu3})
         hintTracker_->watchMenu(menu);
-    Label1->setText(withoutTrailingSeparator(platform::currentDirectory()));
+    Label1->setText(chooser::projectDirectoryOf(platform::currentDirectory()));
 }
 
 void TForm1::doshowhint()

@@ -11,6 +11,7 @@
 #include "platform/textfile.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,11 +34,8 @@ void markNotSaved(QLabel *indicator)
     indicator->setStyleSheet(QStringLiteral("color: red;"));
 }
 
-// Swaps an entry with its neighbour where the list has both.
 void swapEntries(ListBox *list, int row, int other)
 {
-    if (row < 0 || other < 0 || row >= list->count() || other >= list->count())
-        return;
     const QString text = list->item(row)->text();
     list->item(row)->setText(list->item(other)->text());
     list->item(other)->setText(text);
@@ -80,7 +78,10 @@ void TForm1::ShowSelectedPage(const QString &pagePath)
 {
     // Refuses a page whose text the pane could not keep unchanged.
     const platform::PaneText page = panes::readPaneFile(pagePath);
-    previewFilePath = platform::absoluteAgainstCurrent(pagePath);
+    // Exactly the file that was read: a textual clean-up of ".." could name
+    // another file where a folder on the way is a link.
+    previewFilePath =
+        QDir::isAbsolutePath(pagePath) ? pagePath : QDir::current().absoluteFilePath(pagePath);
     previewEncoding = page.encoding;
     panes::setPaneText(RichEdit2, page.text);
     Label6->clear();
@@ -131,14 +132,17 @@ void TForm1::SpinbuttonDownClick()
 
 void TForm1::moveSelectedEntry(int step)
 {
+    // Only entries that both lists have move (the lists differ in length
+    // only after loading unequal project files).
+    const int shared = std::min(ListBox1->count(), ListBox2->count());
     const int row = selectedIndex(ListBox1, ListBox2);
     const int target = row + step;
-    if (row < 0 || target < 0 || target >= ListBox1->count())
+    if (row < 0 || row >= shared || target < 0 || target >= shared)
         return;
     swapEntries(ListBox1, row, target);
     swapEntries(ListBox2, row, target);
     ListBox1->selectRow(target);
-    ListBox2->selectRow(target < ListBox2->count() ? target : -1);
+    ListBox2->selectRow(target);
     RichEdit1->clear();
     ListBox3->clear();
     markNotSaved(Label7);
@@ -146,10 +150,11 @@ void TForm1::moveSelectedEntry(int step)
 
 void TForm1::DeleteSelectedItemButtonClick()
 {
+    const int shared = std::min(ListBox1->count(), ListBox2->count());
     const int row = selectedIndex(ListBox1, ListBox2);
     for (ListBox *list : {ListBox1, ListBox2}) {
-        if (row >= 0 && row < list->count())
-            delete list->takeItem(row);
+        if (row >= 0 && row < shared)
+            list->removeRow(row);
         list->selectRow(-1);
     }
     RichEdit1->clear();

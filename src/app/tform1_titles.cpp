@@ -182,7 +182,7 @@ void TForm1::FindandAddTitlestoAll1Click()
         }
         // A description beyond the last page would be paired with no page.
         while (ListBox2->count() > count)
-            delete ListBox2->takeItem(ListBox2->count() - 1);
+            ListBox2->removeRow(ListBox2->count() - 1);
         Label6->clear();
         markNotSaved(Label7);
         Edit1->clear();

@@ -143,6 +143,8 @@ void TForm2::createControls()
     Label6->setGeometry(8, 6, 234, 16);
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
     ComboBox1->setEditable(true);
+    // Typing selects no entry: the new extension is always one of the two.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({QStringLiteral(".htm"), QStringLiteral(".html")});
     ComboBox1->setGeometry(8, 26, 140, 24);
 
@@ -297,6 +299,8 @@ bool TForm2::openFolder(const QString &path)
 void TForm2::driveChosen(int index)
 {
     const QString root = DriveComboBox1->itemData(index).toString();
+    if (root == QStorageInfo(folder_).rootPath())
+        return; // the drive it is on already: its folder stays
     if (!openFolder(root))
         DriveComboBox1->setCurrentIndex(index); // shows the new drive all the same
 }
@@ -384,18 +388,28 @@ void TForm2::DeleteFile1Click()
 
 bool TForm2::SendToRecycleBin(const QString &path)
 {
-    // Without the data folder Qt would "trash" the file into ./files/.
+    // Without its data folder Qt would "trash" the file into ./files/.
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QDir().mkpath(dataHome);
-    QString pathInTrash;
-    bool moved = QFile::moveToTrash(path, &pathInTrash);
-    if (moved && QDir::isRelativePath(pathInTrash)) {
-        QFile::rename(pathInTrash, path);
-        moved = false;
+    if (dataHome.isEmpty() || !QDir().mkpath(dataHome)) {
+        showErrorBox(
+            QStringLiteral("Cannot move %1 to the trash: there is no trash folder").arg(path));
+        return false;
     }
-    if (!moved)
+    QString pathInTrash;
+    if (!QFile::moveToTrash(path, &pathInTrash)) {
         showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
-    return moved;
+        return false;
+    }
+    if (QDir::isRelativePath(pathInTrash)) {
+        const QString movedTo = QDir::current().absoluteFilePath(pathInTrash);
+        if (QFile::rename(movedTo, path))
+            showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
+        else
+            showErrorBox(
+                QStringLiteral("Cannot move %1 to the trash; it is now %2").arg(path, movedTo));
+        return false;
+    }
+    return true;
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)

@@ -32,7 +32,8 @@ public:
     {}
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide)
+        // Minimising sends a spontaneous Hide; the window is still open then.
+        if (event->type() == QEvent::Hide && !event->spontaneous())
             loop_.quit();
         return false;
     }

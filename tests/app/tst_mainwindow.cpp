@@ -2,6 +2,7 @@
 #include "app/hints.h"
 #include "app/listbox.h"
 #include "app/shellforms.h"
+#include "app/spinbutton.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -299,11 +301,43 @@ private Q_SLOTS:
         QCOMPARE(Form1->Panel2->text(), QStringLiteral("Create a table of contents. "));
     }
 
+    void openMenusGiveTheirEntriesHints()
+    {
+        auto *start = Form1->Edit2;
+        QTest::mouseMove(start, start->rect().center());
+        QTRY_COMPARE(Form1->Panel2->text(),
+                     QStringLiteral("Enter the full path of your main page here."));
+        Form1->Tools1->popup(Form1->mapToGlobal(QPoint(100, 100)));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1->Tools1));
+        const QRect entry = Form1->Tools1->actionGeometry(Form1->FindandAddTitlestoAll1);
+        QTest::mouseMove(Form1->Tools1, entry.center());
+        QTRY_COMPARE(
+            Form1->Panel2->text(),
+            QStringLiteral("This adds the TITLES from the files as descriptions for all items."));
+        Form1->Tools1->hide();
+        QTRY_VERIFY(
+            Form1->Panel2->text() !=
+            QStringLiteral("This adds the TITLES from the files as descriptions for all items."));
+    }
+
+    void spinButtonKeys()
+    {
+        Form1->ListBox1->setEntries({"a", "b"});
+        Form1->ListBox2->setEntries({"A", "B"});
+        Form1->ListBox1->selectRow(0);
+        Form1->SpinButton1->setEnabled(true);
+        QTest::keyClick(Form1->SpinButton1, Qt::Key_Down);
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"b", "a"}));
+        QTest::keyClick(Form1->SpinButton1, Qt::Key_Up);
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"a", "b"}));
+    }
+
     void exitQuestion()
     {
         prompter.answerConfirm(Answer::No, QStringLiteral("Exit Program?"));
         Form1->Exit1->trigger();
         QVERIFY(Form1->isVisible());
+        QCOMPARE(prompter.seen.constLast().buttons, platform::ConfirmButtons::YesNo);
         prompter.answerConfirm(Answer::Yes, QStringLiteral("Exit Program?"));
         Form1->Exit1->trigger();
         QVERIFY(!Form1->isVisible());

@@ -163,6 +163,7 @@ private Q_SLOTS:
         selectFile(QStringLiteral("a.htm"));
         prompter.answerConfirm(Answer::Yes);
         Form2->DeleteFile1->trigger();
+        QCOMPARE(prompter.seen.constLast().buttons, platform::ConfirmButtons::YesNo);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(listed(), QStringList{"b.html"});
         QVERIFY(QFile::exists(dataHome.filePath(QStringLiteral("Trash/files/a.htm"))));
@@ -202,6 +203,26 @@ private Q_SLOTS:
             QStringLiteral("Choose a file extension and then right click the file above."));
         QTest::mouseMove(Form2->Edit1, Form2->Edit1->rect().center());
         QTRY_COMPARE(Form1->Panel2->text(), QString());
+    }
+
+    void choosingTheCurrentDriveKeepsTheFolder()
+    {
+        const int current = Form2->DriveComboBox1->currentIndex();
+        QVERIFY(current >= 0);
+        Q_EMIT Form2->DriveComboBox1->activated(current);
+        QCOMPARE(Form2->folder(), site->path());
+    }
+
+    void typedExtensionIsNeverUsed()
+    {
+        selectFile(QStringLiteral("a.htm"));
+        Form2->ComboBox1->setCurrentIndex(1);
+        Form2->ComboBox1->setFocus();
+        Form2->ComboBox1->lineEdit()->setText(QStringLiteral("/../x"));
+        QTest::keyClick(Form2->ComboBox1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(Form2->ComboBox1->count(), 2);
+        Form2->ChangeFileExtension1->trigger();
+        QVERIFY(QFile::exists(site->file(QStringLiteral("a.html"))));
     }
 
     void cancelHidesAndKeepsTheFolder()

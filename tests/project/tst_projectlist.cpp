@@ -264,26 +264,95 @@ private Q_SLOTS:
 
     void unequalListsNeverReachPastTheShorter()
     {
-        setLists({"a", "b", "c"}, {"A"});
+        setLists({"a", "b", "c"}, {"A", "B"});
         Form1->ListBox1->selectRow(2);
         prompter.expectError(); // "c" is no file here
-        Form1->ListBox1Click(); // no description to show: the box empties, nothing breaks
+        Form1->ListBox1Click();
         QCOMPARE(Form1->ListBox2->selectedRow(), -1);
         QCOMPARE(Form1->Edit1->text(), QString());
         Form1->Edit1->setText(QStringLiteral("new"));
         Form1->Button2Click();
-        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
         Form1->SpinbuttonUpClick();
-        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"a", "c", "b"}));
-        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+        Form1->DeleteSelectedItemButtonClick();
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"a", "b", "c"}));
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"A", "B"}));
+
+        // Entries both lists have move and go in both.
         Form1->ListBox1->selectRow(0);
         Form1->SpinbuttonDownClick();
-        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"c", "a", "b"}));
-        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
-        Form1->ListBox1->selectRow(2);
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"b", "a", "c"}));
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"B", "A"}));
+        QCOMPARE(Form1->ListBox2->selectedRow(), 1);
+        Form1->SpinbuttonDownClick(); // its neighbour has no description
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"b", "a", "c"}));
         Form1->DeleteSelectedItemButtonClick();
-        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"c", "a"}));
-        QCOMPARE(Form1->ListBox2->entries(), QStringList{"A"});
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{"b", "c"}));
+        QCOMPARE(Form1->ListBox2->entries(), QStringList{"B"});
+    }
+
+    void listsAlwaysShowTheSameEntry()
+    {
+        setLists({page("index.htm"), page("b.html"), page("notes.txt")}, {"Home", "B", "Notes"});
+        clickRow(Form1->ListBox1, 0);
+        // A right click selects nothing, so Delete removes what both lists show.
+        QListWidgetItem *third = Form1->ListBox2->item(2);
+        QTest::mouseClick(Form1->ListBox2->viewport(), Qt::RightButton, {},
+                          Form1->ListBox2->visualItemRect(third).center());
+        QCOMPARE(Form1->ListBox2->selectedRow(), 0);
+        // Ctrl+click on the selected entry keeps it selected.
+        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).center());
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 0);
+        // The keyboard moves both.
+        Form1->ListBox2->setFocus();
+        QTest::keyClick(Form1->ListBox2, Qt::Key_Down);
+        QCOMPARE(Form1->ListBox1->selectedRow(), 1);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("unix\nlines\n"));
+        Form1->Delete1->trigger();
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{page("index.htm"), page("notes.txt")}));
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Home", "Notes"}));
+    }
+
+    void savedIndicatorStaysHiddenThroughALoad()
+    {
+        loadSite(); // the current folder is now the site
+        Form1->SaveProjectButtonClick();
+        prompter.answerConfirm(
+            Answer::Yes,
+            QStringLiteral("A previous project file exists. Do you want to replace it?"));
+        Form1->SaveProjectButtonClick();
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Saved"));
+        const QString savedLook = Form1->Label7->styleSheet();
+        loadSite();
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+        QCOMPARE(Form1->Label7->styleSheet(), savedLook);
+        clickRow(Form1->ListBox1, 0);
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->Label7->styleSheet(), QStringLiteral("color: red;"));
+    }
+
+    void doubleClickingOneFileTakesThemAll()
+    {
+        QVERIFY(Form2->openFolder(site->path()));
+        Form1->selectFilesbuttonClick();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QListWidgetItem *first = Form2->FilDlg->item(0);
+        const QPoint at = Form2->FilDlg->visualItemRect(first).center();
+        QTest::mouseClick(Form2->FilDlg->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(Form2->FilDlg->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{page("b.html"), page("index.htm")}));
+    }
+
+    void aRemovedFolderLeavesTheProjectAlone()
+    {
+        TestSite gone;
+        QVERIFY(Form2->openFolder(gone.path()));
+        QDir(gone.path()).removeRecursively();
+        prompter.expectError(QStringLiteral("File not found."));
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->count(), 0);
+        QVERIFY(!Form1->WriteCodeButton->isEnabled());
     }
 
     void newProjectKeepsTheRest()

@@ -112,7 +112,7 @@ void ScriptedPrompter::error(QWidget *, const QString &text)
 
 Answer ScriptedPrompter::confirm(QWidget *, const QString &text, platform::ConfirmButtons buttons)
 {
-    seen.append({Kind::Confirm, text, {}});
+    seen.append({Kind::Confirm, text, {}, buttons});
     Step step;
     if (take(Kind::Confirm, text, step))
         return step.answer;

@@ -23,6 +23,7 @@ public:
         Kind kind;
         QString text; // message text, or the dialog's title
         platform::FileDialogRequest request;
+        platform::ConfirmButtons buttons = platform::ConfirmButtons::YesNo;
     };
 
     // Messages: `text` empty accepts any text.

@@ -14,6 +14,7 @@
 #include "writers/tform4.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,6 +49,18 @@ QStringList throughTemporaryFile(const TForm1 &main)
     return writers::readTempFile(name);
 }
 
+// A menu entry's full path. On POSIX a full path is one that starts with "/":
+// every other entry, one beginning with ":" too (which Qt would take for a
+// resource name and leave alone), is made absolute against the current
+// directory, with "." and ".." cleaned.
+QString fullPathOfEntry(const QString &entry)
+{
+    if (writers::hostPathStyle() == writers::PathStyle::Posix && !entry.isEmpty() &&
+        !entry.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(platform::currentDirectory() + QLatin1Char('/') + entry);
+    return platform::absoluteAgainstCurrent(entry);
+}
+
 void enableAfterWriting(const TForm1 &main)
 {
     main.OpenFileForEditingButton->setEnabled(true);
@@ -58,9 +71,9 @@ void writeMenu(TForm1 &main, const QString &heading, const PageTemplate *head,
                const PageTemplate *tail)
 {
     main.Panel1->setText(heading);
-    takeIntoScratchList(main.ListBox3,
-                        writers::menuBody(main.ListBox1->entries(), main.ListBox2->entries(),
-                                          platform::absoluteAgainstCurrent));
+    takeIntoScratchList(
+        main.ListBox3,
+        writers::menuBody(main.ListBox1->entries(), main.ListBox2->entries(), fullPathOfEntry));
     const QStringList body = throughTemporaryFile(main);
     main.RichEdit1->setPlainText(writers::joinedPaneText(head->text(), body, tail->text()));
     enableAfterWriting(main);

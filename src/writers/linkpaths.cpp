@@ -76,8 +76,9 @@ QString relativePath(const QString &base, const QString &target, PathStyle style
             return target;
         baseDriveLength = baseDrive.size();
         targetDriveLength = targetDrive.size();
-    } else if (base.startsWith(QLatin1Char('/')) != target.startsWith(QLatin1Char('/'))) {
-        // A relative base says nothing about where an absolute page lies.
+    } else if (!base.startsWith(QLatin1Char('/')) || !target.startsWith(QLatin1Char('/'))) {
+        // A relative base says nothing about where a page lies, and a relative
+        // page entry cannot be placed against a base: the entry stays as it is.
         return target;
     }
 

@@ -20,8 +20,8 @@ PathStyle hostPathStyle();
 // "." and ".." are not resolved and the target's letter case is kept. What
 // follows the base's last separator is a file name and is ignored, so a base
 // without a final separator names its parent folder. When the two lie on
-// different drives (under Posix: one starts at the root and the other does
-// not) the target comes back unchanged.
+// different drives (under Posix: when either does not start at the root) the
+// target comes back unchanged.
 QString relativePath(const QString &base, const QString &target, PathStyle style);
 
 // Every backslash turned into a forward slash, nothing else changed. The same

@@ -95,6 +95,7 @@ const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
 let browser;
 try {
   const full = generate('full', pages);
+  const one = generate('one', [pages[1]]);
   const empty = generate('empty', []);
   browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
   const page = await browser.newPage();
@@ -158,6 +159,11 @@ try {
       await page.goto(new URL(urls[i], pathToFileURL(site + '/')).href);
       await expectOnPage(page, pages[i]);
     }
+  });
+
+  await check('arrays of one page: one element each', async () => {
+    const { urls, titles } = await evaluateArrays(one.arrays);
+    expectEqual([urls, titles], [[pages[1].link], [pages[1].description]], 'arrays');
   });
 
   await check('arrays of an empty project: two empty arrays', async () => {

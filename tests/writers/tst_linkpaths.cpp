@@ -59,6 +59,9 @@ private Q_SLOTS:
         posix("posix other volume", "/media/e/site/", "/site/a.htm", "../../../site/a.htm");
         posix("posix empty base", "", "/site/a.htm", "/site/a.htm");
         posix("posix relative base", "site/", "/site/a.htm", "/site/a.htm");
+        posix("posix relative page, empty base", "", "sub/a.htm", "sub/a.htm");
+        posix("posix relative page and base", "sub/", "sub/x/a.htm", "sub/x/a.htm");
+        posix("posix relative page, full base", "/site/", "sub/a.htm", "sub/a.htm");
         posix("posix backslash is a character", "\\site\\", "/site/a.htm", "/site/a.htm");
         posix("posix deep share", "/srv/share/site/", "/srv/share/x/a.htm", "../x/a.htm");
         posix("posix target case kept", "/site/", "/site/Sub/A.HTM", "Sub/A.HTM");

@@ -1,3 +1,4 @@
+#include "app/shellforms.h"
 #include "platform/textfile.h"
 #include "writers/tform4.h"
 
@@ -119,6 +120,14 @@ private Q_SLOTS:
         QStringList tail = holder.MenuBottomRichEdit->lines();
         tail.removeAt(1); // the Go button
         QCOMPARE(holder.MenuNoBottomRichEdit->lines(), tail);
+    }
+
+    // The mail template holder keeps its own copy of the new page skeleton.
+    void mailHolderKeepsTheSkeleton()
+    {
+        TForm5 mail;
+        QCOMPARE(mail.RichEdit1->lines(), holder.HTMLCode->lines());
+        QCOMPARE(mail.RichEdit1->text().toLatin1(), fixture(QStringLiteral("HTMLCode")));
     }
 };
 

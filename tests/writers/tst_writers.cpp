@@ -40,7 +40,6 @@ const WriterEntry kEntries[] = {
     {"Array1", Writer::Arrays},
 };
 
-// One entry per writer, for the cases that do not depend on the entry.
 // One entry per writer, for the cases that do not depend on the entry; none
 // of them is "Write TOC Code", which the writers enable.
 const WriterEntry kWriters[] = {
@@ -132,7 +131,8 @@ class TestWriters : public QObject
     }
 
     // Runs a writer as the user would: a click on its button, or its menu
-    // entry (enabled as taking a directory into the project would).
+    // entry (enabled as taking a directory into the project would). The
+    // output pane's pop-up entries are enabled from the start.
     void run(const char *entry)
     {
         if (auto *button = Form1->findChild<QPushButton *>(QLatin1String(entry))) {
@@ -142,7 +142,10 @@ class TestWriters : public QObject
         }
         auto *action = Form1->findChild<QAction *>(QLatin1String(entry));
         QVERIFY2(action, entry);
-        action->setEnabled(true);
+        if (action->parent() == Form1->PopupMenu3)
+            QVERIFY2(action->isEnabled(), entry);
+        else
+            action->setEnabled(true);
         action->trigger();
     }
 
@@ -254,6 +257,7 @@ private Q_SLOTS:
         run(qPrintable(entry));
         QCOMPARE(Form1->RichEdit1->blockCount(), lines);
         QCOMPARE(paneLines().size(), lines);
+        QVERIFY(QFile::exists(tempFile()));
         QCOMPARE(TestSite::read(tempFile()).count("\r\n"), pages);
         if (pages == 0 && writer == Writer::Arrays)
             QCOMPARE(paneLines(), QStringList({"MyURLs=new Array()", "MyTitles=new Array(", ")"}));
@@ -357,22 +361,27 @@ private Q_SLOTS:
 
     // Menus address pages by full path: the base path plays no part, and an
     // entry that is not a full path is made absolute against the current
-    // directory.
+    // directory, "." and ".." cleaned; a full path is kept as it is.
     void menuAddressesAreFullPaths()
     {
         QVERIFY(QDir::setCurrent(site->path()));
-        setProject({site->file(QStringLiteral("a.htm")), QStringLiteral("sub/b.htm")}, {"A", "B"});
+        const QString full = site->path() + QStringLiteral("/x/../a.htm");
+        setProject({full, QStringLiteral("sub/b.htm"), QStringLiteral("./sub/../c d.htm"),
+                    QStringLiteral(":e.htm")},
+                   {"A", "B", "C", "E"});
         Form1->Edit2->setText(QStringLiteral("/somewhere/else/"));
         run("Withoutabutton1");
         const QStringList lines = paneLines();
         QCOMPARE(
-            lines.mid(37, 2),
+            lines.mid(37, 4),
             QStringList(
-                {"<OPTION VALUE=\"" + site->file(QStringLiteral("a.htm")) + "\">A</option>",
-                 "<OPTION VALUE=\"" + site->file(QStringLiteral("sub/b.htm")) + "\">B</option>"}));
+                {"<OPTION VALUE=\"" + full + "\">A</option>",
+                 "<OPTION VALUE=\"" + site->file(QStringLiteral("sub/b.htm")) + "\">B</option>",
+                 "<OPTION VALUE=\"" + site->file(QStringLiteral("c d.htm")) + "\">C</option>",
+                 "<OPTION VALUE=\"" + site->path() + QStringLiteral("/:e.htm") + "\">E</option>"}));
         QCOMPARE(lines[36],
                  QStringLiteral("<OPTION VALUE=\"none\" SELECTED>Select a page and go</OPTION>"));
-        QCOMPARE(lines[39], QStringLiteral("</SELECT>"));
+        QCOMPARE(lines[41], QStringLiteral("</SELECT>"));
     }
 
     // The arrays follow the base path, as the table of contents does.

@@ -55,10 +55,8 @@ QStringList throughTemporaryFile(const TForm1 &main)
 // directory, with "." and ".." cleaned.
 QString fullPathOfEntry(const QString &entry)
 {
-    if (writers::hostPathStyle() == writers::PathStyle::Posix && !entry.isEmpty() &&
-        !entry.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(platform::currentDirectory() + QLatin1Char('/') + entry);
-    return platform::absoluteAgainstCurrent(entry);
+    const QString full = platform::absoluteAgainstCurrent(entry);
+    return full == entry ? entry : QDir::cleanPath(full);
 }
 
 void enableAfterWriting(const TForm1 &main)

@@ -24,9 +24,16 @@ void changeCurrentDirectory(const QString &path)
 
 QString absoluteAgainstCurrent(const QString &name)
 {
-    if (name.isEmpty() || QDir::isAbsolutePath(name))
+    // Only a leading "/" makes a full path: QDir would also take a name
+    // starting with ":" for one (a Qt resource), which is a plain file here.
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
         return name;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(name));
+    QString folder = currentDirectory();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    // Not cleaned of "." and "..": where a folder on the way is a link, the
+    // cleaned name could be another file than the one the system opens.
+    return folder + name;
 }
 
 } // namespace platform

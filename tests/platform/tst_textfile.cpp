@@ -158,6 +158,26 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(PlatformError, changeCurrentDirectory(QString()));
         QCOMPARE(QDir::currentPath(), before);
     }
+
+    // Only a leading "/" makes a full path; the rest is joined to the current
+    // directory exactly as typed, at the root without a doubled separator.
+    void namesAreMadeAbsoluteAgainstTheCurrentDirectory()
+    {
+        const QString before = QDir::currentPath();
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        const QString here = QDir::currentPath();
+        QCOMPARE(absoluteAgainstCurrent(QStringLiteral("/srv/a.htm")),
+                 QStringLiteral("/srv/a.htm"));
+        QCOMPARE(absoluteAgainstCurrent(QStringLiteral(":a.htm")),
+                 here + QStringLiteral("/:a.htm"));
+        QCOMPARE(absoluteAgainstCurrent(QStringLiteral("sub/../a.htm")),
+                 here + QStringLiteral("/sub/../a.htm"));
+        QCOMPARE(absoluteAgainstCurrent(QString()), QString());
+        QVERIFY(QDir::setCurrent(QStringLiteral("/")));
+        QCOMPARE(absoluteAgainstCurrent(QStringLiteral("a.htm")), QStringLiteral("/a.htm"));
+        QVERIFY(QDir::setCurrent(before));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextFile)

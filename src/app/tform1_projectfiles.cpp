@@ -21,9 +21,10 @@ void TForm1::LoadProjectButtonClick()
         // Each list is replaced as soon as its file is read: a failure on l2
         // leaves the new page list with the old descriptions.
         ListBox1->setEntries(project::readProjectFile(project::pageListFile));
+        // Neither list keeps a selection, even when l2 then cannot be read.
         ListBox1->selectRow(-1);
-        ListBox2->setEntries(project::readProjectFile(project::descriptionListFile));
         ListBox2->selectRow(-1);
+        ListBox2->setEntries(project::readProjectFile(project::descriptionListFile));
     });
 }
 

@@ -11,6 +11,20 @@ bool isLineBreak(QChar ch)
     return ch == QLatin1Char('\r') || ch == QLatin1Char('\n');
 }
 
+// A line break of any kind a page may hold: CR, LF, or the Unicode line and
+// paragraph separators, which a text pane and a list box also break lines at.
+bool breaksTheLine(QChar ch)
+{
+    return isLineBreak(ch) || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator;
+}
+
+// What is cut from both ends of a title: the blanks and control characters,
+// and line breaks of every kind.
+bool trimmed(QChar ch)
+{
+    return ch.unicode() <= 32 || breaksTheLine(ch);
+}
+
 // Where the eighth character of a page stands, a line break counting as the
 // two characters CR LF whether the text holds it as CR LF, LF or CR.
 qsizetype eighthCharacter(QStringView text)
@@ -55,9 +69,9 @@ QString cleanTitle(QStringView rawTitle)
 {
     qsizetype first = 0;
     qsizetype last = rawTitle.size();
-    while (first < last && rawTitle[first].unicode() <= 32)
+    while (first < last && trimmed(rawTitle[first]))
         ++first;
-    while (last > first && rawTitle[last - 1].unicode() <= 32)
+    while (last > first && trimmed(rawTitle[last - 1]))
         --last;
     const QStringView kept = rawTitle.sliced(first, last - first);
 
@@ -65,7 +79,9 @@ QString cleanTitle(QStringView rawTitle)
     title.reserve(kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {
         const QChar ch = kept[i];
-        if (!isLineBreak(ch)) {
+        // A NUL would end the description list when it is read back from a
+        // project file, and a line break would split it there.
+        if (!breaksTheLine(ch) && ch != QChar(u'\0')) {
             title += ch;
             continue;
         }

@@ -39,9 +39,10 @@ struct TitleSearch
 TitleSearch searchTitle(QStringView text);
 
 // The description a raw title gives: every leading and trailing character of
-// code 32 or less removed, and each line break left inside (CR LF, LF or CR)
-// made one space, so that a title written over several lines stays one line
-// of the project.
+// code 32 or less or line separator removed, and each line break left inside
+// (CR LF, LF, CR, U+2028 or U+2029) and each NUL made one space, so that a
+// title written over several lines stays one line of the project and reads
+// back whole from the project files.
 QString cleanTitle(QStringView rawTitle);
 
 // What stands in the description list when a page has no usable title.

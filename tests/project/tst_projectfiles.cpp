@@ -172,6 +172,7 @@ private Q_SLOTS:
         prompter.answerConfirm(
             answer, QStringLiteral("A previous project file exists. Do you want to replace it?"));
         QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton);
+        QCOMPARE(prompter.seen.constLast().buttons, platform::ConfirmButtons::YesNoCancel);
         QCOMPARE(TestSite::read(l1()), written ? QByteArray("new\r\n") : QByteArray("old\r\n"));
         QCOMPARE(TestSite::read(l2()), written ? QByteArray("New\r\n") : QByteArray("Old\r\n"));
         QCOMPARE(Form1->Label7->text(), written ? QStringLiteral("Project Saved")
@@ -247,6 +248,60 @@ private Q_SLOTS:
             QCOMPARE(TestSite::read(l2()), l2After);
         QVERIFY(QFileInfo(site->file(folder)).isDir());
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+    }
+
+    // Reading /proc/self/mem from its start fails, for root too: a project
+    // file that exists but cannot be read.
+    void aFileThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("unreadable");
+        QTest::addColumn<QStringList>("pagesAfter");
+        QTest::addColumn<QStringList>("descriptionsAfter");
+        QTest::newRow("l1: nothing replaced") << "l1" << QStringList{"a"} << QStringList{"A"};
+        QTest::newRow("l2: only the page list replaced")
+            << "l2" << QStringList{"x", "y"} << QStringList{"A"};
+    }
+
+    void aFileThatCannotBeRead()
+    {
+        QFETCH(QString, unreadable);
+        QFETCH(QStringList, pagesAfter);
+        QFETCH(QStringList, descriptionsAfter);
+        const QString unreadableFile = QStringLiteral("/proc/self/mem");
+        QFile probe(unreadableFile);
+        if (!QFileInfo(unreadableFile).isFile() || !probe.open(QIODevice::ReadOnly) ||
+            (probe.readAll(), probe.error() == QFileDevice::NoError))
+            QSKIP("no file here that exists and cannot be read");
+        site->write(QStringLiteral("l1"), "x\r\ny\r\n");
+        site->write(QStringLiteral("l2"), "X\r\nY\r\n");
+        QFile::remove(site->file(unreadable));
+        QVERIFY(QFile::link(unreadableFile, site->file(unreadable)));
+        setLists({"a"}, {"A"});
+        Form1->ListBox1->selectRow(0);
+        Form1->ListBox2->selectRow(0);
+        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(unreadable));
+        QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
+        verifyLists(pagesAfter, descriptionsAfter);
+        if (unreadable == QLatin1String("l2")) {
+            QCOMPARE(Form1->ListBox1->selectedRow(), -1);
+            QCOMPARE(Form1->ListBox2->selectedRow(), -1);
+        }
+    }
+
+    // The current directory removed from under the program: no file can be
+    // made there, whoever runs it.
+    void aFolderThatCannotBeWritten()
+    {
+        const QString gone = site->file(QStringLiteral("gone"));
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(QDir::setCurrent(gone));
+        QVERIFY(QDir(gone).removeRecursively());
+        setLists({"a"}, {"A"});
+        Form1->Label7->setText(QStringLiteral("Project Not Saved .."));
+        prompter.expectError(QStringLiteral("Cannot create file l1."));
+        Form1->SaveProjectButtonClick();
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+        QVERIFY(!QFileInfo::exists(gone));
     }
 
     void unequalListsReachTheWriters()

@@ -94,6 +94,7 @@ private Q_SLOTS:
             {"cp1252.htm", "<title>Caf\xe9 \x96 \x80uro</title>"},
             {"utf8.htm", "\xef\xbb\xbf<title>Caf\xc3\xa9 \xe2\x80\x93 \xe2\x82\xacuro</title>"},
             {"lines.htm", "<title>First line\r\nsecond line\nthird</title>"},
+            {"separators.htm", "<title>\xe2\x80\xa8One\xe2\x80\xa8Two\xe2\x80\xa9</title>"},
             {"last.htm", "<p>\n<TITLE>\n The Last \n</TITLE>"},
         });
         Form1->ListBox1->selectRow(3);
@@ -116,6 +117,7 @@ private Q_SLOTS:
                                                  QStringLiteral("Café – €uro"),
                                                  QStringLiteral("Café – €uro"),
                                                  "First line second line third",
+                                                 "One Two",
                                                  "The Last",
                                              }));
         QCOMPARE(Form1->ListBox1->entries(), paths);
@@ -230,6 +232,39 @@ private Q_SLOTS:
         QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Third", "B", "C", "D"}));
     }
 
+    // The last page of the list missing when the command comes to it stops
+    // the command there; gone once its title was taken, it only cannot be
+    // shown.
+    void theLastPageGoneFromDisk()
+    {
+        const QStringList paths =
+            makeProject({{"a.htm", "<title>First</title>"}, {"b.htm", "<title>Second</title>"}});
+        QFile::remove(paths[1]);
+        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(paths[1]));
+        Form1->FindandAddTitlestoAll1->trigger();
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"First", "old b.htm"}));
+        QCOMPARE(paneText(), QStringLiteral("<title>First</title>"));
+        QCOMPARE(Form1->RichEdit2->textCursor().selectedText(), QStringLiteral("First"));
+        QCOMPARE(Form1->previewFilePath, paths[0]);
+        QVERIFY(Form1->Gauge1->isHidden());
+        QVERIFY(prompter.allAnswered());
+
+        site->write(QStringLiteral("b.htm"), "<title>Second</title>");
+        Form1->Edit1->setText(QStringLiteral("typed"));
+        connect(Form1->Gauge1, &QProgressBar::valueChanged, Form1->Gauge1, [&](int value) {
+            if (value == 50)
+                QFile::remove(paths[1]);
+        });
+        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(paths[1]));
+        Form1->FindandAddTitlestoAll1->trigger();
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"First", "Second"}));
+        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(paneText(), QStringLiteral("<title>First</title>"));
+        QCOMPARE(Form1->previewFilePath, paths[0]);
+        QVERIFY(Form1->Gauge1->isHidden());
+        verifyMarkedNotSaved();
+    }
+
     void takingTheShownPagesTitle_data()
     {
         QTest::addColumn<QString>("page");
@@ -263,6 +298,9 @@ private Q_SLOTS:
         QTest::newRow("over several lines") << "<title>One\nTwo</title>" << 0 << "One Two"
                                             << "One Two"
                                             << "One\u2029Two";
+        QTest::newRow("line separator inside")
+            << QStringLiteral("<title>One\u2028Two</title>") << 0 << "One Two"
+            << "One Two" << QStringLiteral("One\u2028Two");
         QTest::newRow("no opening tag")
             << "<HTML><TITLE id=t>Home</TITLE>" << 0 << "TITLE id=t>Home"
             << "TITLE id=t>Home"

@@ -40,6 +40,11 @@ private Q_SLOTS:
             << "First Second Third Fourth";
         QTest::newRow("two line breaks, two blanks")
             << "<title>A\n\nB</title>" << 0 << true << "A  B";
+        QTest::newRow("line and paragraph separators")
+            << QStringLiteral("<title>\u2029 One\u2028Two\u2029Three \u2028</title>") << 0 << true
+            << "One Two Three";
+        QTest::newRow("NUL inside a title")
+            << QStringLiteral("<title>A%1B%1</title>").arg(QChar(u'\0')) << 0 << true << "A B";
         QTest::newRow("no opening tag: from the eighth character")
             << "<html><TITLE lang=en>Foo</TITLE>" << -1 << true << "TITLE lang=en>Foo";
         QTest::newRow("eighth character counts LF as CR LF")

@@ -21,6 +21,12 @@ QString withDefaultExtension(const QString &path);
 // that does not exist is taken with the default extension when that exists.
 QString openedFileName(const QString &chosen);
 
+// Why the open dialog does not take the chosen file, or empty when it does:
+// the editor saves back to the file it opened, so a read-only file, or one in
+// a write-protected folder, is refused. A file that is not there is left to
+// the loading, which reports it.
+QString openRefusal(const QString &chosen);
+
 // The folder a dialog leaves current for the chosen file, or empty when that
 // folder does not exist.
 QString folderOfChosenFile(const QString &chosen);

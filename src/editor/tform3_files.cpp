@@ -115,8 +115,16 @@ void TForm3::Button1Click()
         setRememberedFileName(QString());
         encoding = platform::TextEncoding::Utf8;
         setWindowTitle(editor::emptyCaption());
-        const QString fullPath = platform::absoluteAgainstCurrent(
-            editor::openedFileName(prompter().openFileName(this, OpenDialog1)));
+        QString fullPath;
+        for (;;) {
+            fullPath = platform::absoluteAgainstCurrent(
+                editor::openedFileName(prompter().openFileName(this, OpenDialog1)));
+            const QString refusal = editor::openRefusal(fullPath);
+            if (refusal.isEmpty())
+                break;
+            // As the dialog refuses such a file: say why and ask again.
+            showErrorBox(refusal);
+        }
         if (fullPath.isEmpty())
             return;
         makeFolderOfChosenFileCurrent(fullPath);

@@ -84,27 +84,36 @@ private Q_SLOTS:
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("hasFile");
         QTest::addColumn<bool>("nameGiven");
+        QTest::addColumn<bool>("saveFails");
         for (const char *command : {"New", "Open", "Close", "closing"}) {
             const auto row = [&](const char *what) -> QTestData & {
                 return QTest::addRow("%s, %s", command, what) << QString::fromLatin1(command);
             };
-            row("Yes with a file") << Answer::Yes << true << false;
-            row("Yes, no file, name given") << Answer::Yes << false << true;
-            row("Yes, no file, dialog cancelled") << Answer::Yes << false << false;
-            row("No") << Answer::No << true << false;
-            row("Cancel") << Answer::Cancel << true << false;
+            row("Yes with a file") << Answer::Yes << true << false << false;
+            row("Yes, no file, name given") << Answer::Yes << false << true << false;
+            row("Yes, no file, dialog cancelled") << Answer::Yes << false << false << false;
+            row("Yes, the save fails") << Answer::Yes << true << false << true;
+            row("No") << Answer::No << true << false << false;
+            row("Cancel") << Answer::Cancel << true << false << false;
         }
     }
+    // A failed save stops the command as Cancel does, after the error box.
     void modifiedFilePrompt()
     {
         QFETCH(QString, command);
         QFETCH(Answer, answer);
         QFETCH(bool, hasFile);
         QFETCH(bool, nameGiven);
+        QFETCH(bool, saveFails);
         const QString file = site->write(QStringLiteral("old.htm"), "old");
         const QString named = site->file(QStringLiteral("named.htm"));
         if (hasFile)
             openInEditor(file);
+        site->write(QStringLiteral("file.txt"), "a file, not a folder");
+        const QString bad = site->file(QStringLiteral("file.txt/out.htm"));
+        if (saveFails)
+            Form3->setRememberedFileName(bad);
+        const QString remembered = Form3->rememberedFileName();
         edit(QStringLiteral("typed "));
         const QString before = Form3->text();
         const QString caption = Form3->windowTitle();
@@ -114,7 +123,10 @@ private Q_SLOTS:
                                command == QLatin1String("closing") ? kSaveNowOnClosing : kSaveNow);
         if (answer == Answer::Yes && !hasFile)
             prompter.answerSaveFile(nameGiven ? named : QString());
-        if (command == QLatin1String("Open") && answer != Answer::Cancel)
+        if (saveFails)
+            prompter.expectError(QStringLiteral("Cannot create file %1.").arg(bad));
+        const bool goesOn = answer != Answer::Cancel && !saveFails;
+        if (command == QLatin1String("Open") && goesOn)
             prompter.answerOpenFile(QString());
         if (command == QLatin1String("New"))
             Form3->New1->trigger();
@@ -125,13 +137,13 @@ private Q_SLOTS:
         else
             Form3->close();
 
-        const bool saved = answer == Answer::Yes && (hasFile || nameGiven);
+        const bool saved = answer == Answer::Yes && (hasFile || nameGiven) && !saveFails;
         QCOMPARE(TestSite::read(file), QByteArray(saved && hasFile ? "typed old" : "old"));
         QCOMPARE(QFileInfo::exists(named), saved && !hasFile);
-        if (answer == Answer::Cancel) {
+        if (!goesOn) {
             QCOMPARE(Form3->text(), before);
             QCOMPARE(Form3->windowTitle(), caption);
-            QCOMPARE(Form3->rememberedFileName(), file);
+            QCOMPARE(Form3->rememberedFileName(), remembered);
             QVERIFY(Form3->isModified());
             QVERIFY(Form3->isVisible());
         } else if (command == QLatin1String("closing")) {
@@ -174,29 +186,75 @@ private Q_SLOTS:
         QCOMPARE(prompter.seen.constLast().kind, ScriptedPrompter::Kind::SaveFile);
     }
 
+    // Each ends with an empty editor without a file. A read-only file, or one
+    // in a write-protected folder, is refused as the dialog refuses it, and
+    // the dialog asks again (cancelled here).
     void openFailures_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<int>("folderMode");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Cannot open file %1.");
+        const int rw = 0644, rwx = 0755;
+        QTest::newRow("missing file")
+            << QByteArray() << rw << rwx << QStringLiteral("Cannot open file %1.");
         QTest::newRow("paragraph separator")
-            << QByteArray("a\xe2\x80\xa9z")
+            << QByteArray("a\xe2\x80\xa9z") << rw << rwx
             << QStringLiteral(
                    "Cannot open file %1: it holds characters that the text pane cannot keep.");
+        QTest::newRow("read-only file")
+            << QByteArray("x") << 0444 << rwx
+            << QStringLiteral(
+                   "Cannot open %1 for editing: the file is read-only. Choose another file.");
+        QTest::newRow("write-protected folder")
+            << QByteArray("x") << rw << 0555
+            << QStringLiteral("Cannot open %1 for editing: its folder is write-protected. "
+                              "Choose another file.");
     }
     void openFailures()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, fileMode);
+        QFETCH(int, folderMode);
         QFETCH(QString, message);
         const QString earlier = site->write(QStringLiteral("earlier.htm"), "earlier");
         openInEditor(earlier);
-        const QString path = bytes.isEmpty() ? site->file(QStringLiteral("gone.htm"))
-                                             : site->write(QStringLiteral("odd.htm"), bytes);
+        const QString path = bytes.isEmpty() ? site->file(QStringLiteral("sub/gone.htm"))
+                                             : site->write(QStringLiteral("sub/odd.htm"), bytes);
+        const QString folder = site->file(QStringLiteral("sub"));
+        QVERIFY(QDir().mkpath(folder));
+        // An octal mode as Qt's permissions (owner bits for the user too).
+        const auto setMode = [](const QString &name, int mode) {
+            const int owner = (mode >> 6) & 7, group = (mode >> 3) & 7, other = mode & 7;
+            return QFile::setPermissions(
+                name,
+                QFileDevice::Permissions((owner << 12) | (owner << 8) | (group << 4) | other));
+        };
+        QVERIFY(bytes.isEmpty() || setMode(path, fileMode));
+        QVERIFY(setMode(folder, folderMode));
+        const bool asksAgain = message.contains(QLatin1String("Choose another file"));
         prompter.answerOpenFile(path).expectError(message.arg(path));
+        if (asksAgain)
+            prompter.answerOpenFile(QString());
         Form3->Button1Click();
+        QVERIFY(setMode(folder, 0755));
         QCOMPARE(Form3->text(), QString());
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor "));
         QCOMPARE(Form3->rememberedFileName(), QString());
+        QCOMPARE(Form3->Label1->text(), earlier);
+    }
+
+    // After a refused file the dialog asks again and takes the next one.
+    void openTakesTheFileChosenAfterARefusal()
+    {
+        const QString locked = site->write(QStringLiteral("locked.htm"), "locked");
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        const QString page = site->write(QStringLiteral("page.htm"), "page");
+        prompter.answerOpenFile(locked).expectError().answerOpenFile(page);
+        Form3->Button1Click();
+        QCOMPARE(Form3->text(), QStringLiteral("page"));
+        QCOMPARE(Form3->rememberedFileName(), page);
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor  -") + page);
     }
 
     void closeThenSaveWritesThePreviousFile()

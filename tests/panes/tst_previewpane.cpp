@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "platform/errors.h"
+#include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 
@@ -217,6 +218,23 @@ private Q_SLOTS:
         QVERIFY(!selected || QFileInfo(page).isDir());
     }
 
+    // A page that could not be shown leaves the pane without a file: what is
+    // typed there is not written over the selected page.
+    void saveRefusesTextThatCameFromNoFile()
+    {
+        const QString page = site->file(QStringLiteral("missing.htm"));
+        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(page));
+        showPages({page});
+        QVERIFY(Form1->Save1->isEnabled());
+        typeInPane(QStringLiteral("typed"));
+        prompter.expectError(
+            QStringLiteral("Nothing was saved: the text below was not loaded from a page file. "
+                           "Select the page in the list first."));
+        Form1->Save1->trigger();
+        QVERIFY(!QFileInfo::exists(page));
+        QVERIFY(paneModified());
+    }
+
     void openingAModifiedPageInTheEditorIsRefused()
     {
         const QString page = site->write(QStringLiteral("a.htm"), "a");
@@ -277,24 +295,29 @@ private Q_SLOTS:
 
     void openTextEditorTakesTheGeneratedCode()
     {
-        Form1->Panel1->setText(QStringLiteral(" Table of Contents"));
-        Form1->RichEdit1->setPlainText(QStringLiteral("<a href=\"a.htm\">A</a><br>\n<a>B</a>"));
+        const QString page = site->write(QStringLiteral("a.htm"), "<p>a</p>");
+        setLists({page});
+        Form1->Label1->setText(site->path());
         Form1->Edit2->setText(site->path() + QLatin1Char('/'));
+        Form1->ListBoxToMemo(); // the TOC writer
+        const QString code = Form1->RichEdit1->toPlainText();
+        QVERIFY(code.contains(QLatin1String("a.htm")));
         const QString saved = site->file(QStringLiteral("toc.htm"));
         prompter.onModal([&](QWidget *) {
             QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor ...  Table of Contents"));
             QCOMPARE(Form3->Label1->text(), QStringLiteral(" Table of Contents"));
-            QCOMPARE(Form3->text(), Form1->RichEdit1->toPlainText());
+            QCOMPARE(Form3->text(), code);
             QCOMPARE(Form3->rememberedFileName(), QString());
             QVERIFY(!Form3->isModified());
             Form3->RichEdit1->selectAll();
             prompter.answerSaveFile(saved);
             Form3->Save1->trigger(); // asks for a name: the text has no file
             QCOMPARE(Form3->windowTitle(), QStringLiteral("Vu Daveva - toc.htm"));
+            QCOMPARE(Form3->Label1->text(), saved);
         });
         QDir::setCurrent(QDir::tempPath());
         Form1->OpenFileForEditingButton->click();
-        QCOMPARE(TestSite::read(saved), QByteArray("<a href=\"a.htm\">A</a><br>\r\n<a>B</a>"));
+        QCOMPARE(TestSite::read(saved), platform::toCrLf(code).toUtf8());
         QVERIFY(!Form3->RichEdit1->textCursor().hasSelection());
         QCOMPARE(QDir::currentPath(), site->path());
     }

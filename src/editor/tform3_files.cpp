@@ -181,13 +181,20 @@ void TForm3::reloadPreviewPane()
 
 bool TForm3::FormCloseQuery()
 {
-    bool canClose = false;
+    bool cancelled = true;
+    bool saved = false;
     guarded([&] {
-        const bool cancelled = !askToSave(editor::saveNowOnClosingQuestion());
-        reloadPreviewPane();
-        canClose = !cancelled;
+        cancelled = !askToSave(editor::saveNowOnClosingQuestion());
+        saved = true;
     });
-    return canClose;
+    if (!saved)
+        return false; // a failed save keeps the editor open with its text
+    // A page that cannot be shown again is reported but does not hold the
+    // editor: nothing in this modal window can make the page readable, so
+    // keeping it open would leave no way back to the main window. The preview
+    // pane then keeps what it showed.
+    guarded([&] { reloadPreviewPane(); });
+    return !cancelled;
 }
 
 void TForm3::FormClose()

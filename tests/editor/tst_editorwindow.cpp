@@ -308,19 +308,21 @@ private Q_SLOTS:
         QCOMPARE(Form1->ListBox2->selectedRow(), emptyLists ? -1 : 0);
     }
 
-    void aSelectedPageThatIsGoneKeepsTheEditorOpen()
+    // The error is shown, and the editor still closes: otherwise a page gone
+    // for good would hold the modal editor open with no way out.
+    void aSelectedPageThatIsGoneIsReportedAndTheEditorCloses()
     {
         QString a, b;
         showSecondPage(a, b);
+        const QString shown = Form1->RichEdit2->toPlainText();
         showEditor();
         QVERIFY(QFile::remove(b));
         prompter.expectError(QStringLiteral("Cannot open file %1.").arg(b));
         Form3->close();
-        QVERIFY(Form3->isVisible());
-        site->write(QStringLiteral("b.htm"), "back");
-        Form3->close();
         QVERIFY(!Form3->isVisible());
-        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("back"));
+        QCOMPARE(Form1->RichEdit2->toPlainText(), shown);
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QVERIFY(prompter.allAnswered());
     }
 
     void aFailedSaveOnClosingKeepsTheEditorOpen()

@@ -159,6 +159,26 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), before);
     }
 
+    // A page saved in place keeps what the file was: its mode, and a link to
+    // it stays a link to it.
+    void savingKeepsTheModeAndWritesThroughALink()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        const QString link = dir.filePath(QStringLiteral("link.htm"));
+        writeFileBytes(page, "old");
+        const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(page, mode));
+        QVERIFY(QFile::link(page, link));
+        writeFileBytes(link, "new");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile in(page);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), QByteArray("new"));
+        QCOMPARE(QFile::permissions(page) & ~QFileDevice::Permissions(0x0F00), mode);
+    }
+
     // Only a leading "/" makes a full path; the rest is joined to the current
     // directory exactly as typed, at the root without a doubled separator.
     void namesAreMadeAbsoluteAgainstTheCurrentDirectory()

@@ -95,9 +95,11 @@ void ListBox::mouseReleaseEvent(QMouseEvent *event)
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index,
                                                               const QEvent *event) const
 {
-    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    // A click below the last entry selects nothing and keeps the selection.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
     if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
-        return index.isValid() ? QItemSelectionModel::ClearAndSelect
-                               : QItemSelectionModel::NoUpdate;
+        return QItemSelectionModel::ClearAndSelect;
     return flags;
 }

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 // The project's selected index: the page list's selection, else the
@@ -100,8 +102,10 @@ void TForm1::Button2Click()
 
 void TForm1::replaceSelectedDescription()
 {
+    // Only a description whose page is in the list too is replaced.
+    const int shared = std::min(ListBox1->count(), ListBox2->count());
     const int row = selectedIndex(ListBox1, ListBox2);
-    if (row < 0 || row >= ListBox2->count())
+    if (row < 0 || row >= shared)
         return;
     ListBox2->item(row)->setText(Edit1->text());
     ListBox2->selectRow(row);

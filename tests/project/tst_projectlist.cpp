@@ -113,6 +113,16 @@ private Q_SLOTS:
         QCOMPARE(Form2->mask(), QStringLiteral("*.TXT"));
     }
 
+    void theBasePathBecomesCurrent()
+    {
+        TestSite base;
+        Form1->Edit2->setText(base.path());
+        loadSite();
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{page("b.html"), page("index.htm")}));
+        QCOMPARE(QDir::currentPath(), base.path());
+        QCOMPARE(Form1->Label1->text(), site->path());
+    }
+
     void emptyFolderStillEnablesTheCommands()
     {
         TestSite empty;
@@ -124,15 +134,27 @@ private Q_SLOTS:
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
     }
 
+    void basePathNamingAFileStopsTheLoad_data()
+    {
+        QTest::addColumn<QString>("basePath");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a page") << QStringLiteral("index.htm")
+                                << QStringLiteral("I/O error %1.").arg(ENOTDIR);
+        QTest::newRow("no such folder")
+            << QStringLiteral("gone/") << QStringLiteral("File not found.");
+    }
+
     void basePathNamingAFileStopsTheLoad()
     {
+        QFETCH(QString, basePath);
+        QFETCH(QString, error);
         Form1->ListBox1->addItem(QStringLiteral("old.htm"));
         Form1->ListBox2->addItem(QStringLiteral("Old"));
         Form1->ListBox1->selectRow(0);
         Form1->ListBox2->selectRow(0);
-        Form1->Edit2->setText(page("index.htm"));
+        Form1->Edit2->setText(page(basePath));
         QVERIFY(Form2->openFolder(site->path()));
-        prompter.expectError(QStringLiteral("I/O error %1.").arg(ENOTDIR));
+        prompter.expectError(error);
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
         QCOMPARE(Form1->ListBox1->count(), 3);
         QCOMPARE(Form1->ListBox2->entries(), Form1->ListBox1->entries());
@@ -290,6 +312,19 @@ private Q_SLOTS:
         QCOMPARE(Form1->ListBox2->entries(), QStringList{"B"});
     }
 
+    void aDescriptionWithoutAPageIsNotEdited()
+    {
+        setLists({page("index.htm")}, {"Home", "Extra"});
+        clickRow(Form1->ListBox2, 1);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("Extra"));
+        Form1->RichEdit1->setPlainText(QStringLiteral("code"));
+        Form1->Edit1->setText(QStringLiteral("new"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Home", "Extra"}));
+        QCOMPARE(Form1->RichEdit1->toPlainText(), QStringLiteral("code"));
+        QCOMPARE(Form1->Label7->text(), QString());
+    }
+
     void listsAlwaysShowTheSameEntry()
     {
         setLists({page("index.htm"), page("b.html"), page("notes.txt")}, {"Home", "B", "Notes"});
@@ -302,6 +337,11 @@ private Q_SLOTS:
         // Ctrl+click on the selected entry keeps it selected.
         QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).center());
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 0);
+        // So does a click below the last entry.
+        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
+                          QPoint(10, Form1->ListBox1->viewport()->height() - 3));
         QCOMPARE(Form1->ListBox1->selectedRow(), 0);
         QCOMPARE(Form1->ListBox2->selectedRow(), 0);
         // The keyboard moves both.
@@ -332,6 +372,43 @@ private Q_SLOTS:
         QCOMPARE(Form1->Label7->styleSheet(), QStringLiteral("color: red;"));
     }
 
+    void everyChangeShowsTheIndicatorAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"Enter", "Return", "down", "delete"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void everyChangeShowsTheIndicatorAgain()
+    {
+        QFETCH(QString, change);
+        loadSite();
+        Form1->SaveProjectButtonClick();
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Saved"));
+        const QString savedLook = Form1->Label7->styleSheet();
+        clickRow(Form1->ListBox1, 0);
+        QCOMPARE(Form1->Label7->styleSheet(), savedLook); // selecting changes nothing
+        if (change == QLatin1String("Enter"))
+            QTest::mouseClick(Form1->Button2, Qt::LeftButton);
+        else if (change == QLatin1String("Return"))
+            QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        else if (change == QLatin1String("down"))
+            QTest::mouseClick(Form1->SpinButton1->DownButton, Qt::LeftButton);
+        else
+            QTest::mouseClick(Form1->DeleteSelectedItemButton, Qt::LeftButton);
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
+        QCOMPARE(Form1->Label7->styleSheet(), QStringLiteral("color: red;"));
+    }
+
+    void doubleClickSelectsAllOfABox()
+    {
+        for (QLineEdit *box : {Form1->Edit1, Form1->Edit2}) {
+            box->setText(QStringLiteral("/my site/a page.htm"));
+            QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            QCOMPARE(box->selectedText(), box->text());
+        }
+    }
+
     void doubleClickingOneFileTakesThemAll()
     {
         QVERIFY(Form2->openFolder(site->path()));
@@ -353,6 +430,22 @@ private Q_SLOTS:
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
         QCOMPARE(Form1->ListBox1->count(), 0);
         QVERIFY(!Form1->WriteCodeButton->isEnabled());
+    }
+
+    void openingAFolderSetsTheProjectDirectory()
+    {
+        QVERIFY(Form2->openFolder(site->path()));
+        Form1->selectFilesbuttonClick();
+        const QString sub = site->path() + QStringLiteral("/sub");
+        QVERIFY(QDir().mkdir(sub));
+        QVERIFY(Form2->openFolder(sub));
+        QTest::mouseClick(Form2->BitBtn2, Qt::LeftButton); // Cancel keeps it
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(Form1->Label1->text(), sub);
+        QCOMPARE(QDir::currentPath(), sub);
+        QCOMPARE(Form1->ListBox1->count(), 0);
+        QVERIFY(Form2->openFolder(QStringLiteral("/")));
+        QCOMPARE(Form1->Label1->text(), QString()); // the root has no final separator
     }
 
     void newProjectKeepsTheRest()

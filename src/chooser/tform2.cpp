@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
+#include "chooser/volumes.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "project/directoryload.h"
@@ -202,23 +203,48 @@ void TForm2::fillDrives()
 {
     DriveComboBox1->clear();
     QList<QStorageInfo> volumes;
+    // A volume that is no folder (a single file mounted in place) cannot be
+    // opened; one of size 0 is of no use.
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0)
+        if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0 &&
+            QFileInfo(volume.rootPath()).isDir())
             volumes << volume;
     std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
         return a.rootPath() < b.rootPath();
     });
     const QString current = QStorageInfo(folder_).rootPath();
     for (const QStorageInfo &volume : std::as_const(volumes)) {
-        const QString label =
-            volume.displayName() != volume.rootPath()
-                ? QStringLiteral("%1 [%2]").arg(volume.rootPath(), volume.displayName())
-                : volume.rootPath();
-        DriveComboBox1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), label,
-                                volume.rootPath());
+        const chooser::Volume described{volume.rootPath(), volume.name(), volume.fileSystemType(),
+                                        volume.device()};
+        DriveComboBox1->addItem(driveIcon(chooser::volumeKind(described)),
+                                chooser::volumeCaption(described), volume.rootPath());
         if (volume.rootPath() == current)
             DriveComboBox1->setCurrentIndex(DriveComboBox1->count() - 1);
     }
+}
+
+QIcon TForm2::driveIcon(chooser::VolumeKind kind) const
+{
+    switch (kind) {
+    case chooser::VolumeKind::Removable:
+        return style()->standardIcon(QStyle::SP_DriveFDIcon);
+    case chooser::VolumeKind::Network:
+        return style()->standardIcon(QStyle::SP_DriveNetIcon);
+    case chooser::VolumeKind::CD:
+        return style()->standardIcon(QStyle::SP_DriveCDIcon);
+    case chooser::VolumeKind::Fixed:
+    case chooser::VolumeKind::Ram:
+        break;
+    }
+    return style()->standardIcon(QStyle::SP_DriveHDIcon);
+}
+
+QIcon TForm2::currentFolderIcon() const
+{
+    // Not every style draws an opened linked folder; the linked folder is
+    // the next best icon of its own.
+    const QIcon icon = style()->standardIcon(QStyle::SP_DirLinkOpenIcon);
+    return icon.isNull() ? style()->standardIcon(QStyle::SP_DirLinkIcon) : icon;
 }
 
 void TForm2::rebuildFolderList()
@@ -241,7 +267,7 @@ void TForm2::rebuildFolderList()
         auto *item =
             parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(DirectoryListBox1);
         item->setText(0, name);
-        item->setIcon(0, isCurrent ? style()->standardIcon(QStyle::SP_DirLinkOpenIcon) : openIcon);
+        item->setIcon(0, isCurrent ? currentFolderIcon() : openIcon);
         item->setData(0, kPathRole, QDir::toNativeSeparators(chain[i]));
         parentItem = item;
     }
@@ -375,7 +401,8 @@ void TForm2::DeleteFile1Click()
         return;
     }
     const QString path = chooser::fileInFolder(folder_, item->text());
-    if (!QFileInfo::exists(path))
+    // A folder that has taken the file's name since is never sent away.
+    if (!QFileInfo(path).isFile())
         return;
     const auto answer = prompter().confirm(
         this, QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path),

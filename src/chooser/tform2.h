@@ -1,6 +1,9 @@
 #pragma once
 
+#include "chooser/volumes.h"
+
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 
 class QAction;
@@ -72,6 +75,8 @@ private:
     void createControls();
     void rebuildFolderList();
     void fillDrives();
+    QIcon driveIcon(chooser::VolumeKind kind) const;
+    QIcon currentFolderIcon() const;
     void showFolderLabel();
     void fileSelected();
     void driveChosen(int index);

@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -73,6 +75,13 @@ private Q_SLOTS:
                      ->findItems(QStringLiteral("news"), Qt::MatchExactly | Qt::MatchRecursive)
                      .isEmpty());
 
+        // The current folder has an icon of its own, unlike the folders above.
+        const QTreeWidgetItem *current = Form2->DirectoryListBox1->currentItem();
+        QVERIFY(current && current->parent());
+        QCOMPARE(current->data(0, Qt::UserRole).toString(), site->path());
+        QVERIFY(!current->icon(0).isNull());
+        QVERIFY(current->icon(0).cacheKey() != current->parent()->icon(0).cacheKey());
+
         QVERIFY(Form2->openFolder(site->file(QStringLiteral("news"))));
         QCOMPARE(listed(), QStringList{"may.htm"});
         QCOMPARE(Form1->Label1->text(), site->file(QStringLiteral("news")));
@@ -89,10 +98,24 @@ private Q_SLOTS:
 
     void fileTypeSelectorChangesTheMask()
     {
+        QDir::setCurrent(QDir::rootPath()); // reading the list makes the folder current again
         Form2->FilterComboBox1->setCurrentIndex(1);
         Q_EMIT Form2->FilterComboBox1->activated(1);
         QCOMPARE(listed(), (QStringList{"a.htm", "b.html", "c.txt"}));
         QCOMPARE(Form2->Edit1->text(), QStringLiteral("*.*"));
+        QCOMPARE(QDir::currentPath(), site->path());
+    }
+
+    void updateWhenTheFolderIsGone()
+    {
+        const QString news = site->file(QStringLiteral("news"));
+        QVERIFY(Form2->openFolder(news));
+        QDir::setCurrent(site->path());
+        QVERIFY(QDir(news).removeRecursively());
+        prompter.expectError(QStringLiteral("File not found."));
+        Form2->Updatefilelist1->trigger();
+        QCOMPARE(listed(), QStringList{"may.htm"});
+        QCOMPARE(Form2->folder(), news);
     }
 
     void selectingAFileFillsTheNameBox()
@@ -100,6 +123,24 @@ private Q_SLOTS:
         selectFile(QStringLiteral("b.html"));
         QCOMPARE(Form2->Edit1->text(), QStringLiteral("b.html"));
         QCOMPARE(Form2->Edit1->selectedText(), QStringLiteral("b.html"));
+    }
+
+    void rightClickOpensTheMenuOnTheFileUnderTheMouse()
+    {
+        selectFile(QStringLiteral("a.htm"));
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        const auto items = Form2->FilDlg->findItems(QStringLiteral("b.html"), Qt::MatchExactly);
+        const QPoint at = Form2->FilDlg->visualItemRect(items.constFirst()).center();
+        QWidget *viewport = Form2->FilDlg->viewport();
+        QTest::mousePress(viewport, Qt::RightButton, {}, at);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &menuEvent);
+        QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+        QVERIFY(Form2->PopupMenu1->isVisible());
+        QCOMPARE(Form2->FilDlg->selectedItems().value(0), items.constFirst());
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("b.html"));
+        Form2->PopupMenu1->hide();
     }
 
     void changeExtension_data()
@@ -181,6 +222,18 @@ private Q_SLOTS:
         QCOMPARE(listed(), QStringList{"a.htm"});
         QVERIFY(QFile::exists(site->file(QStringLiteral("b.html"))));
         Form2->Updatefilelist1->trigger();
+        QCOMPARE(listed(), (QStringList{"a.htm", "b.html"}));
+    }
+
+    void deleteFileNeverSendsAFolder()
+    {
+        // A folder that took the listed file's name since is no file: nothing
+        // is asked and nothing moves.
+        selectFile(QStringLiteral("a.htm"));
+        QVERIFY(QFile::remove(site->file(QStringLiteral("a.htm"))));
+        QVERIFY(QDir(site->path()).mkdir(QStringLiteral("a.htm")));
+        Form2->DeleteFile1->trigger();
+        QVERIFY(QFileInfo(site->file(QStringLiteral("a.htm"))).isDir());
         QCOMPARE(listed(), (QStringList{"a.htm", "b.html"}));
     }
 

@@ -1,5 +1,6 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
+#include "chooser/volumes.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,55 @@ private Q_SLOTS:
         QCOMPARE(shortenFolderPath(path, within(100)), path);
         QCOMPARE(shortenFolderPath(path, within(20)), QStringLiteral("/.../site/news/2005"));
         QCOMPARE(shortenFolderPath(path, within(3)), QStringLiteral("/.../2005"));
+    }
+
+    void volumes_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("device");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("fixed with a label")
+            << "/"
+            << "system" << QByteArray("ext4") << QByteArray("/dev/sda1") << int(VolumeKind::Fixed)
+            << "/ [system]";
+        QTest::newRow("fixed without a label") << "/home"
+                                               << "" << QByteArray("xfs") << QByteArray("/dev/sda2")
+                                               << int(VolumeKind::Fixed) << "/home";
+        QTest::newRow("removable shows no label")
+            << "/media/ann/STICK"
+            << "STICK" << QByteArray("vfat") << QByteArray("/dev/sdb1")
+            << int(VolumeKind::Removable) << "/media/ann/STICK";
+        QTest::newRow("network shows its share")
+            << "/mnt/share"
+            << "" << QByteArray("cifs") << QByteArray("//server/site") << int(VolumeKind::Network)
+            << "/mnt/share //server/site";
+        QTest::newRow("network over ssh")
+            << "/mnt/web"
+            << "" << QByteArray("fuse.sshfs") << QByteArray("ann@host:/var/www")
+            << int(VolumeKind::Network) << "/mnt/web ann@host:/var/www";
+        QTest::newRow("CD with its label")
+            << "/media/cdrom"
+            << "SITE_2005" << QByteArray("iso9660") << QByteArray("/dev/sr0") << int(VolumeKind::CD)
+            << "/media/cdrom [SITE_2005]";
+        QTest::newRow("RAM") << "/tmp"
+                             << "" << QByteArray("tmpfs") << QByteArray("tmpfs")
+                             << int(VolumeKind::Ram) << "/tmp";
+    }
+
+    void volumes()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, device);
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        const Volume volume{root, label, type, device};
+        QCOMPARE(int(volumeKind(volume)), kind);
+        QCOMPARE(volumeCaption(volume), caption);
     }
 
     void renameNeverReplaces()

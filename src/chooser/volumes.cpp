@@ -1,0 +1,43 @@
+#include "chooser/volumes.h"
+
+#include <QLatin1String>
+
+namespace chooser {
+
+VolumeKind volumeKind(const Volume &volume)
+{
+    const QByteArray &type = volume.fileSystemType;
+    for (const char *network : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "ncpfs", "afs", "ceph",
+                                "glusterfs", "9p", "davfs", "fuse.sshfs", "fuse.davfs2"})
+        if (type == network)
+            return VolumeKind::Network;
+    if (type == "iso9660" || type == "udf")
+        return VolumeKind::CD;
+    if (type == "tmpfs" || type == "ramfs")
+        return VolumeKind::Ram;
+    if (volume.rootPath.startsWith(QLatin1String("/media/")) ||
+        volume.rootPath.startsWith(QLatin1String("/run/media/")))
+        return VolumeKind::Removable;
+    return VolumeKind::Fixed;
+}
+
+QString volumeCaption(const Volume &volume)
+{
+    switch (volumeKind(volume)) {
+    case VolumeKind::Removable:
+        break;
+    case VolumeKind::Network:
+        if (!volume.device.isEmpty())
+            return volume.rootPath + QLatin1Char(' ') + QString::fromLocal8Bit(volume.device);
+        break;
+    case VolumeKind::Fixed:
+    case VolumeKind::CD:
+    case VolumeKind::Ram:
+        if (!volume.label.isEmpty())
+            return QStringLiteral("%1 [%2]").arg(volume.rootPath, volume.label);
+        break;
+    }
+    return volume.rootPath;
+}
+
+} // namespace chooser

@@ -105,7 +105,7 @@ void TForm2::createControls()
     small.setPixelSize(8);
     Label3->setFont(small);
     Label3->setTextFormat(Qt::PlainText);
-    Label3->setGeometry(280, 74, 265, 12);
+    Label3->setGeometry(280, 10, 265, 12);
     DirectoryListBox1 = named(new QTreeWidget(this), "DirectoryListBox1");
     DirectoryListBox1->setHeaderHidden(true);
     DirectoryListBox1->setRootIsDecorated(false);
@@ -117,7 +117,7 @@ void TForm2::createControls()
         QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
     DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
-    DirectoryListBox1->setGeometry(280, 88, 265, 218);
+    DirectoryListBox1->setGeometry(280, 74, 265, 232);
     Label2->setBuddy(DirectoryListBox1);
 
     Label5 = named(new QLabel(QStringLiteral("List Files of &Type"), this), "Label5");

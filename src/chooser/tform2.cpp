@@ -390,6 +390,7 @@ void TForm2::ChangeFileExtension1Click()
             throw platform::PlatformError(QStringLiteral(
                 "Unable to create file. Perhaps a file with this extension already exists"));
         item->setText(QFileInfo(renamed).fileName());
+        fileSelected(); // the name box names the file as it is now
     });
 }
 
@@ -410,6 +411,10 @@ void TForm2::DeleteFile1Click()
     if (answer != platform::Answer::Yes)
         return;
     SendToRecycleBin(path);
+    // Nothing is selected afterwards: the list would otherwise move on to the
+    // next file, which a second Delete File would then send away unchosen.
+    FilDlg->setCurrentItem(nullptr);
+    FilDlg->clearSelection();
     delete item;
 }
 

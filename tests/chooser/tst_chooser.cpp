@@ -165,6 +165,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(site->file(file)));
         QCOMPARE(listed().at(row), renamed); // keeps its place
         QCOMPARE(Form2->FilDlg->currentItem()->text(), renamed);
+        QCOMPARE(Form2->Edit1->text(), renamed);
     }
 
     void changeExtensionNeverReplacesAFile()
@@ -207,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.seen.constLast().buttons, platform::ConfirmButtons::YesNo);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(listed(), QStringList{"b.html"});
+        QVERIFY(Form2->FilDlg->selectedItems().isEmpty()); // b.html was not chosen
         QVERIFY(QFile::exists(dataHome.filePath(QStringLiteral("Trash/files/a.htm"))));
     }
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -84,12 +85,27 @@ bool HintTracker::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::Hide && !event->spontaneous() && openMenus_ > 0) {
             if (--openMenus_ == 0)
                 setCurrent(effectiveHint(QApplication::widgetAt(QCursor::pos())));
+        } else if (event->type() == QEvent::MouseMove) {
+            // The menu tells only the entries it highlights; a disabled entry
+            // under the mouse gives its hint too, a separator none.
+            const auto *move = static_cast<QMouseEvent *>(event);
+            if (QAction *action =
+                    static_cast<QMenu *>(widget)->actionAt(move->position().toPoint()))
+                if (!action->isEnabled() || action->isSeparator())
+                    showActionHint(action);
         }
         return false;
     }
     if (openMenus_ > 0)
         return false;
     switch (event->type()) {
+    case QEvent::MouseMove:
+        // The menu bar tells only the titles it highlights; beside them it is
+        // plain window again.
+        if (auto *bar = qobject_cast<QMenuBar *>(widget))
+            if (!bar->actionAt(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                setCurrent(effectiveHint(bar));
+        break;
     case QEvent::Enter:
         setCurrent(effectiveHint(widget));
         break;

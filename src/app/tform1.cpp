@@ -193,6 +193,7 @@ void TForm1::createControls()
     RichEdit1 = named(new QPlainTextEdit(c), "RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setTabChangesFocus(true);
     RichEdit1->setPlainText(kOutputPanePlaceholder);
     setHint(
         RichEdit1,
@@ -251,6 +252,8 @@ void TForm1::createControls()
 
     RichEdit2 = named(new QPlainTextEdit(c), "RichEdit2");
     RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab goes on to the next control, as in every other box of the window.
+    RichEdit2->setTabChangesFocus(true);
     panes::keepPlainLineBreaks(RichEdit2);
     setHint(RichEdit2, QStringLiteral("Right click the mouse to open this page in the editor."));
     RichEdit2->setGeometry(5, 368, 590, 86);
@@ -441,6 +444,10 @@ void TForm1::createPopupMenus()
     connect(CreateMenuwithButton1, &QAction::triggered, this, &TForm1::Button1Click);
     connect(CreateaMenuWthoutaButton1, &QAction::triggered, this, &TForm1::Withoutabutton1Click);
     connect(OpenFileinEditor1, &QAction::triggered, this, &TForm1::OpenFileForEditingButtonClick);
+
+    // Their first line is a separator, drawn as such.
+    for (QMenu *menu : {PopupMenu1, PopupMenu2})
+        menu->setSeparatorsCollapsible(false);
 
     const auto popUpOn = [this](QWidget *control, QMenu *menu) {
         control->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,7 @@
 #include "app/shellforms.h"
 #include "app/spinbutton.h"
 #include "chooser/folderpaths.h"
+#include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
@@ -424,10 +425,10 @@ void TForm1::createPopupMenus()
     connect(Find1, &QAction::triggered, this, &TForm1::Find1Click);
     connect(Replace1, &QAction::triggered, this, &TForm1::Replace1Click);
     connect(Save1, &QAction::triggered, this, &TForm1::Save1Click);
-    // The pop-up's shortcuts work while the focus is in the preview pane.
-    for (QAction *action : PopupMenu2->actions())
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    RichEdit2->addActions(PopupMenu2->actions());
+    // The pop-up's keys work while the focus is in the preview pane, and run
+    // the pop-up's own commands (Ctrl+Z too, which the pane would otherwise
+    // take for its built-in undo).
+    panes::routePopupShortcuts(RichEdit2, PopupMenu2);
 
     PopupMenu3 = named(new QMenu(this), "PopupMenu3");
     CreateTOC1 = makeAction(PopupMenu3, "CreateTOC1", QStringLiteral("Create TOC"));

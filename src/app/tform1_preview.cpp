@@ -63,7 +63,13 @@ void TForm1::Paste1Click()
 }
 void TForm1::Undo1Click()
 {
+    // Undo is an edit like any other: the page counts as changed even when it
+    // is back to the text last loaded or saved.
+    if (!RichEdit2->document()->isUndoAvailable())
+        return;
     RichEdit2->undo();
+    RichEdit2->document()->setModified(true);
+    RichEdit2Change();
 }
 void TForm1::SellectAll1Click()
 {

@@ -4,6 +4,7 @@
 
 #include "app/errorbox.h"
 #include "app/listbox.h"
+#include "app/savedindicator.h"
 #include "chooser/tform2.h"
 #include "panes/panetext.h"
 #include "panes/textpane.h"
@@ -28,12 +29,6 @@ int selectedIndex(const ListBox *pages, const ListBox *descriptions)
 {
     const int row = pages->selectedRow();
     return row >= 0 ? row : descriptions->selectedRow();
-}
-
-void markNotSaved(QLabel *indicator)
-{
-    indicator->setText(QStringLiteral("Project Not Saved .."));
-    indicator->setStyleSheet(QStringLiteral("color: red;"));
 }
 
 void swapEntries(ListBox *list, int row, int other)
@@ -111,7 +106,7 @@ void TForm1::replaceSelectedDescription()
     ListBox2->selectRow(row);
     RichEdit1->clear();
     ListBox3->clear();
-    markNotSaved(Label7);
+    showProjectNotSaved(Label7);
 }
 
 void TForm1::Edit1DblClick()
@@ -149,7 +144,7 @@ void TForm1::moveSelectedEntry(int step)
     ListBox2->selectRow(target);
     RichEdit1->clear();
     ListBox3->clear();
-    markNotSaved(Label7);
+    showProjectNotSaved(Label7);
 }
 
 void TForm1::DeleteSelectedItemButtonClick()
@@ -167,7 +162,7 @@ void TForm1::DeleteSelectedItemButtonClick()
     ListBox3->clear();
     Label5->clear();
     Edit1->clear();
-    markNotSaved(Label7);
+    showProjectNotSaved(Label7);
 }
 
 void TForm1::Button3Click()

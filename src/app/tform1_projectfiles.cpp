@@ -5,6 +5,7 @@
 #include "app/errorbox.h"
 #include "app/forms.h"
 #include "app/listbox.h"
+#include "app/savedindicator.h"
 #include "platform/prompter.h"
 #include "project/projectfiles.h"
 
@@ -38,8 +39,6 @@ void TForm1::SaveProjectButtonClick()
             return;
         project::writeProjectFile(project::pageListFile, ListBox1->entries());
         project::writeProjectFile(project::descriptionListFile, ListBox2->entries());
-        // The text takes the window's own colour, so that it does not show.
-        Label7->setText(QStringLiteral("Project Saved"));
-        Label7->setStyleSheet(QStringLiteral("color: palette(window);"));
+        showProjectSaved(Label7);
     });
 }

@@ -5,6 +5,7 @@
 #include "app/errorbox.h"
 #include "app/forms.h"
 #include "app/listbox.h"
+#include "app/savedindicator.h"
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
@@ -22,12 +23,6 @@
 #include <optional>
 
 namespace {
-
-void markNotSaved(QLabel *indicator)
-{
-    indicator->setText(QStringLiteral("Project Not Saved .."));
-    indicator->setStyleSheet(QStringLiteral("color: red;"));
-}
 
 struct PaneTitle
 {
@@ -109,7 +104,7 @@ void TForm1::InsertTitleButton2Click()
                                                          : title);
             Edit1->setText(title);
         }
-        markNotSaved(Label7);
+        showProjectNotSaved(Label7);
     });
 }
 
@@ -166,7 +161,7 @@ void TForm1::FindandAddTitlestoAll1Click()
                 }
             }
             Gauge1->hide();
-            markNotSaved(Label7);
+            showProjectNotSaved(Label7);
             throw;
         }
         // Every description is taken by now: a last page gone since it was
@@ -184,7 +179,7 @@ void TForm1::FindandAddTitlestoAll1Click()
         while (ListBox2->count() > count)
             ListBox2->removeRow(ListBox2->count() - 1);
         Label6->clear();
-        markNotSaved(Label7);
+        showProjectNotSaved(Label7);
         Edit1->clear();
         RichEdit1->clear();
         Gauge1->hide();
@@ -210,6 +205,6 @@ void TForm1::Button4Click()
                        found.search.title->start + newTitle.size());
             }
         }
-        markNotSaved(Label7);
+        showProjectNotSaved(Label7);
     });
 }

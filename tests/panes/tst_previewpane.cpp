@@ -235,6 +235,20 @@ private Q_SLOTS:
         QVERIFY(paneModified());
     }
 
+    void undoBackToTheLoadedTextStillCountsAsAnEdit()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "a");
+        showPages({page});
+        typeInPane(QStringLiteral("x"));
+        pressInPane(Qt::Key_Z);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("a"));
+        QVERIFY(paneModified());
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        prompter.expectPlain(QStringLiteral("Please save the file first"));
+        Form1->Openthisfileinthetexteditor1->trigger();
+        QVERIFY(!Form3->isVisible());
+    }
+
     void openingAModifiedPageInTheEditorIsRefused()
     {
         const QString page = site->write(QStringLiteral("a.htm"), "a");

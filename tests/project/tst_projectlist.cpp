@@ -383,6 +383,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         loadSite();
+        const QFont windowFont = Form1->Label7->font(); // the window's, through every change
         Form1->SaveProjectButtonClick();
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Saved"));
         const QString savedLook = Form1->Label7->styleSheet();
@@ -398,6 +399,8 @@ private Q_SLOTS:
             QTest::mouseClick(Form1->DeleteSelectedItemButton, Qt::LeftButton);
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
         QCOMPARE(Form1->Label7->styleSheet(), QStringLiteral("color: red;"));
+        QCOMPARE(Form1->Label7->font(), windowFont);
+        QCOMPARE(Form1->Label7->font().pointSizeF(), Form1->font().pointSizeF());
     }
 
     void doubleClickSelectsAllOfABox()

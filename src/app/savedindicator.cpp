@@ -1,0 +1,30 @@
+#include "app/savedindicator.h"
+
+#include <QFont>
+#include <QLabel>
+
+namespace {
+
+void setLook(QLabel *indicator, const QString &text, const QString &styleSheet)
+{
+    indicator->setText(text);
+    if (indicator->styleSheet() == styleSheet)
+        return;
+    // Setting a style sheet on a shown label would give it the application's
+    // font in place of the window's.
+    const QFont font = indicator->font();
+    indicator->setStyleSheet(styleSheet);
+    indicator->setFont(font);
+}
+
+} // namespace
+
+void showProjectNotSaved(QLabel *indicator)
+{
+    setLook(indicator, QStringLiteral("Project Not Saved .."), QStringLiteral("color: red;"));
+}
+
+void showProjectSaved(QLabel *indicator)
+{
+    setLook(indicator, QStringLiteral("Project Saved"), QStringLiteral("color: palette(window);"));
+}

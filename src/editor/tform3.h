@@ -152,6 +152,7 @@ private:
     void saveAs();
     void writeText(const QString &path);
     void clearText();
+    void startWithoutFile();
     void reloadPreviewPane();
 
     bool placed_ = false;

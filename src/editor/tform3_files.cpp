@@ -62,6 +62,15 @@ void TForm3::clearText()
     panes::setPaneText(RichEdit1, QString());
 }
 
+// An empty text that belongs to no file yet: Save will ask for a name.
+void TForm3::startWithoutFile()
+{
+    clearText();
+    setRememberedFileName(QString());
+    encoding = platform::TextEncoding::Utf8;
+    setWindowTitle(editor::emptyCaption());
+}
+
 void TForm3::writeText(const QString &path)
 {
     platform::writePaneTextFile(path, text(), encoding);
@@ -99,10 +108,7 @@ void TForm3::New1Click()
     guarded([&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
-        clearText();
-        setRememberedFileName(QString());
-        encoding = platform::TextEncoding::Utf8;
-        setWindowTitle(editor::emptyCaption());
+        startWithoutFile();
     });
 }
 
@@ -111,10 +117,7 @@ void TForm3::Button1Click()
     guarded([&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
-        clearText();
-        setRememberedFileName(QString());
-        encoding = platform::TextEncoding::Utf8;
-        setWindowTitle(editor::emptyCaption());
+        startWithoutFile();
         QString fullPath;
         for (;;) {
             fullPath = platform::absoluteAgainstCurrent(

@@ -8,6 +8,7 @@
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 #include "writers/tform4.h"
 
 #include <QAction>
@@ -33,21 +34,9 @@ class TestMainWindow : public QObject
     ScriptedPrompter prompter;
 
 private Q_SLOTS:
-    void init()
-    {
-        prompter.reset();
-        createForms(&prompter);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
+    void init() { QVERIFY(startWindows(prompter)); }
 
-    void cleanup()
-    {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
-    }
+    void cleanup() { endWindows(prompter); }
 
     void onlyTheMainWindowIsShown()
     {

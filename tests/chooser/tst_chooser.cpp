@@ -4,6 +4,7 @@
 #include "chooser/tform2.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,17 +52,13 @@ private Q_SLOTS:
         for (const char *name : {"b.html", "a.htm", "c.txt", ".secret.htm"})
             site->write(QLatin1String(name), "<html></html>");
         site->write(QStringLiteral("news/may.htm"), "may");
-        prompter.reset();
-        createForms(&prompter);
+        QVERIFY(startWindows(prompter, false));
         QVERIFY(Form2->openFolder(site->path()));
     }
 
     void cleanup()
     {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
+        endWindows(prompter);
         site.reset();
     }
 

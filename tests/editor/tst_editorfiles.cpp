@@ -4,6 +4,7 @@
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,22 +15,6 @@
 using platform::Answer;
 
 namespace {
-
-// What saving an unedited file writes: its bytes with every line break CR LF.
-QByteArray withCrLf(const QByteArray &bytes)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            out += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
 
 const QString kSaveNow = QStringLiteral("File has changed. Save now?");
 const QString kSaveNowOnClosing = QStringLiteral("File  has changed. Save now?");
@@ -65,16 +50,12 @@ private Q_SLOTS:
     void init()
     {
         site = std::make_unique<TestSite>();
-        prompter.reset();
-        createForms(&prompter);
+        QVERIFY(startWindows(prompter, false));
     }
 
     void cleanup()
     {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
+        endWindows(prompter);
         site.reset();
     }
 

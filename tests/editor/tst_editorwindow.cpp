@@ -5,6 +5,7 @@
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,18 +63,12 @@ private Q_SLOTS:
     void init()
     {
         site = std::make_unique<TestSite>();
-        prompter.reset();
-        createForms(&prompter);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(startWindows(prompter));
     }
 
     void cleanup()
     {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
+        endWindows(prompter);
         site.reset();
     }
 

@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,22 +22,6 @@
 using platform::Answer;
 
 namespace {
-
-// What saving an unedited page writes: its bytes with every line break CR LF.
-QByteArray withCrLf(const QByteArray &bytes)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            out += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
 
 QByteArray fixture(const QString &name)
 {
@@ -101,18 +86,12 @@ private Q_SLOTS:
     void init()
     {
         site = std::make_unique<TestSite>();
-        prompter.reset();
-        createForms(&prompter);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(startWindows(prompter));
     }
 
     void cleanup()
     {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
+        endWindows(prompter);
         site.reset();
     }
 

@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 
 #include <QAction>
 #include <QImage>
@@ -63,18 +64,12 @@ private Q_SLOTS:
     {
         site = std::make_unique<TestSite>();
         QDir::setCurrent(site->path());
-        prompter.reset();
-        createForms(&prompter);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(startWindows(prompter));
     }
 
     void cleanup()
     {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
+        endWindows(prompter);
         site.reset();
     }
 

@@ -5,6 +5,7 @@
 #include "chooser/tform2.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -57,18 +58,12 @@ private Q_SLOTS:
         site->write(QStringLiteral("b.html"), "unix\nlines\n");
         site->write(QStringLiteral("notes.txt"), "not a page");
         site->write(QStringLiteral(".hidden.htm"), "hidden");
-        prompter.reset();
-        createForms(&prompter);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(startWindows(prompter));
     }
 
     void cleanup()
     {
-        destroyForms();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
+        endWindows(prompter);
         site.reset();
     }
 

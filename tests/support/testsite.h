@@ -6,6 +6,22 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// What saving an unedited file writes: its bytes with every line break CR LF.
+inline QByteArray withCrLf(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            out += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
 // A throwaway folder of pages for a test; restores the current directory.
 class TestSite
 {

@@ -5,6 +5,7 @@
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowsfixture.h"
 #include "writers/tform4.h"
 
 #include <QAction>
@@ -159,19 +160,13 @@ private Q_SLOTS:
     void init()
     {
         site = std::make_unique<TestSite>();
-        prompter.reset();
-        createForms(&prompter);
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(startWindows(prompter));
     }
 
     void cleanup()
     {
-        destroyForms();
+        endWindows(prompter);
         site.reset();
-        QVERIFY2(prompter.unexpected.isEmpty(),
-                 qPrintable(prompter.unexpected.join(QLatin1Char('\n'))));
-        QVERIFY(prompter.allAnswered());
     }
 
     void everyEntryWritesItsCode_data()

@@ -33,32 +33,40 @@ function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
-// The fixture site: pages in a subfolder, names with spaces and an ampersand.
+// The fixture site: pages in a subfolder, names with spaces, an ampersand and
+// letters outside ASCII. `link` is a page's address from the site's folder,
+// `up` its address from the subfolder "pages".
 const root = mkdtempSync(join(tmpdir(), 'zephrane browser '));
 const site = join(root, 'My Site');
+const sub = join(site, 'pages');
 const out = join(root, 'code out');
 const projectDir = join(root, 'project dir');
 const pages = [
-  { path: join(site, 'index.htm'), description: 'Home page', link: 'index.htm' },
-  { path: join(site, 'pages', 'first page.htm'), description: 'First & best', link: 'pages/first page.htm' },
-  { path: join(site, 'pages', 'Second & more.htm'), description: 'Second <i>one</i>', link: 'pages/Second & more.htm' },
+  { path: join(site, 'index.htm'), description: 'Home page', link: 'index.htm', up: '../index.htm' },
+  { path: join(sub, 'first page.htm'), description: 'First & best', link: 'pages/first page.htm',
+    up: 'first page.htm' },
+  { path: join(sub, 'Second & more.htm'), description: 'Second <i>one</i>', link: 'pages/Second & more.htm',
+    up: 'Second & more.htm' },
+  { path: join(sub, 'Café ü.htm'), description: 'Café – ü', link: 'pages/Café ü.htm',
+    up: 'Café ü.htm' },
 ];
-for (const dir of [join(site, 'pages'), out, projectDir]) mkdirSync(dir, { recursive: true });
+for (const dir of [sub, out, projectDir]) mkdirSync(dir, { recursive: true });
 pages.forEach((page, i) => {
   page.marker = `page-${i}`;
   writeFileSync(page.path, `<html><head><title>${page.description}</title></head>` +
     `<body><h1 id="marker">${page.marker}</h1></body></html>\r\n`);
 });
 
-function generate(name, entries) {
+// The table of contents is saved in the base folder, the rest elsewhere.
+function generate(name, entries, base = site) {
   const files = {
-    toc: join(site, `${name} toc.htm`),
+    toc: join(base, `${name} toc.htm`),
     menu: join(out, `${name} menu.htm`),
     menuWithoutButton: join(out, `${name} menu no button.htm`),
     arrays: join(out, `${name} arrays.js`),
   };
   execFileSync(writeSite, [
-    '--project-dir', projectDir, '--base', site + '/',
+    '--project-dir', projectDir, '--base', base + '/',
     '--toc', files.toc, '--menu', files.menu,
     '--menu-without-button', files.menuWithoutButton, '--arrays', files.arrays,
     ...entries.flatMap((page) => [page.path, page.description]),
@@ -97,19 +105,28 @@ try {
   const full = generate('full', pages);
   const one = generate('one', [pages[1]]);
   const empty = generate('empty', []);
+  const fromSub = generate('from sub', pages, sub);
   browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
   const page = await browser.newPage();
   page.setDefaultTimeout(5000);
 
-  await check('table of contents: every link leads to the page it names', async () => {
-    await page.goto(pathToFileURL(full.toc).href);
+  const tocLeadsToEveryPage = async (file, address) => {
+    await page.goto(pathToFileURL(file).href);
     const links = await page.$$eval('a', (as) => as.map((a) => [a.getAttribute('href'), a.textContent]));
-    expectEqual(links, pages.map((p) => [p.link, p.description.replace(/<\/?i>/g, '')]), 'links');
+    expectEqual(links, pages.map((p) => [address(p), p.description.replace(/<\/?i>/g, '')]), 'links');
     for (let i = 0; i < pages.length; i++) {
-      await page.goto(pathToFileURL(full.toc).href);
+      await page.goto(pathToFileURL(file).href);
       await page.locator('a').nth(i).click();
       await expectOnPage(page, pages[i]);
     }
+  };
+
+  await check('table of contents: every link leads to the page it names', async () => {
+    await tocLeadsToEveryPage(full.toc, (p) => p.link);
+  });
+
+  await check('table of contents based in a subfolder: links up and down lead to their pages', async () => {
+    await tocLeadsToEveryPage(fromSub.toc, (p) => p.up);
   });
 
   await check('menu with a button: "Go to Article ..." opens the chosen page', async () => {
@@ -144,10 +161,20 @@ try {
     }
   });
 
+  // The arrays file run as a script on a page; any script error fails.
   const evaluateArrays = async (file) => {
     await page.goto(pathToFileURL(join(site, 'index.htm')).href);
-    await page.addScriptTag({ content: readFileSync(file, 'utf8') });
-    return page.evaluate(() => ({ urls: window.MyURLs, titles: window.MyTitles }));
+    const errors = [];
+    const onError = (error) => errors.push(error.message);
+    page.on('pageerror', onError);
+    try {
+      await page.addScriptTag({ content: readFileSync(file, 'utf8') });
+      const arrays = await page.evaluate(() => ({ urls: window.MyURLs, titles: window.MyTitles }));
+      expectEqual(errors, [], 'script errors');
+      return arrays;
+    } finally {
+      page.off('pageerror', onError);
+    }
   };
 
   await check('arrays: MyURLs and MyTitles hold the links and titles in order', async () => {
@@ -157,6 +184,15 @@ try {
     // The addresses are relative to the base folder, like the links.
     for (let i = 0; i < urls.length; i++) {
       await page.goto(new URL(urls[i], pathToFileURL(site + '/')).href);
+      await expectOnPage(page, pages[i]);
+    }
+  });
+
+  await check('arrays based in a subfolder: the addresses follow the base', async () => {
+    const { urls, titles } = await evaluateArrays(fromSub.arrays);
+    expectEqual([urls, titles], [pages.map((p) => p.up), pages.map((p) => p.description)], 'arrays');
+    for (let i = 0; i < urls.length; i++) {
+      await page.goto(new URL(urls[i], pathToFileURL(sub + '/')).href);
       await expectOnPage(page, pages[i]);
     }
   });

@@ -40,6 +40,15 @@ private Q_SLOTS:
         win("win other share", "\\\\srv\\one\\", "\\\\srv\\two\\a.htm", "//srv/two/a.htm");
         win("win target case kept", "D:\\Site\\", "D:\\site\\Sub\\A.HTM", "Sub/A.HTM");
         win("win dots not resolved", "D:\\site\\", "D:\\site\\..\\x\\.\\a.htm", "../x/./a.htm");
+        win("win identical paths", "D:\\site\\a.htm", "D:\\site\\a.htm", "a.htm");
+        win("win base is a file, page above", "D:\\site\\sub\\index.htm", "D:\\site\\a.htm",
+            "../a.htm");
+        win("win common folders stop at the first difference", "D:\\a\\b\\c\\",
+            "D:\\a\\x\\c\\p.htm", "../../x/c/p.htm");
+        win("win base is a drive alone", "D:", "D:\\site\\a.htm", "site/a.htm");
+        win("win neither has a drive", "\\site\\", "\\site\\sub\\a.htm", "sub/a.htm");
+        win("win base without a drive", "\\site\\", "D:\\site\\a.htm", "D:/site/a.htm");
+        win("win share and drive", "\\\\srv\\share\\", "D:\\a.htm", "D:/a.htm");
         win("win spaces and signs", "D:\\my site\\", "D:\\my site\\a & \"b\" <c>.htm",
             "a & \"b\" <c>.htm");
 
@@ -66,6 +75,10 @@ private Q_SLOTS:
         posix("posix deep share", "/srv/share/site/", "/srv/share/x/a.htm", "../x/a.htm");
         posix("posix target case kept", "/site/", "/site/Sub/A.HTM", "Sub/A.HTM");
         posix("posix dots not resolved", "/site/", "/site/../x/./a.htm", "../x/./a.htm");
+        posix("posix identical paths", "/site/a.htm", "/site/a.htm", "a.htm");
+        posix("posix base is a file, page above", "/site/sub/index.htm", "/site/a.htm", "../a.htm");
+        posix("posix common folders stop at the first difference", "/a/b/c/", "/a/x/c/p.htm",
+              "../../x/c/p.htm");
         posix("posix spaces and signs", "/my site/", "/my site/a & \"b\" <c>.htm",
               "a & \"b\" <c>.htm");
         posix("posix colon is a character", "/site/", "/site/a:b/c.htm", "a:b/c.htm");
@@ -119,6 +132,9 @@ private Q_SLOTS:
                                     << "D:\\site\\1.tmp";
         QTest::newRow("win drive root") << PathStyle::Windows << "D:"
                                         << "D:\\1.tmp";
+        QTest::newRow("win folder held with a final backslash")
+            << PathStyle::Windows << "D:\\site\\"
+            << "D:\\site\\1.tmp";
         QTest::newRow("posix folder") << PathStyle::Posix << "/home/u/my site"
                                       << "/home/u/my site/1.tmp";
         QTest::newRow("posix root held empty") << PathStyle::Posix << ""

@@ -176,38 +176,40 @@ private Q_SLOTS:
             QTest::newRow(e.name) << QString::fromLatin1(e.name) << e.writer;
     }
 
-    // A page in a subfolder, names with spaces, and a description with the
-    // characters HTML gives a meaning to: all reach the lines unchanged.
+    // A page in a subfolder, names with spaces and letters outside ASCII, and
+    // a description with the characters HTML gives a meaning to: all reach
+    // the lines unchanged, through the temporary file too.
     void everyEntryWritesItsCode()
     {
         QFETCH(QString, entry);
         QFETCH(Writer, writer);
         const QString index = site->file(QStringLiteral("index.htm"));
-        const QString sub = site->file(QStringLiteral("sub dir/a & b.htm"));
-        const QStringList descriptions{"Home", "A & \"B\" <i>"};
+        const QString sub = site->file(QStringLiteral("sub dir/\u00e4 & b.htm"));
+        const QString second = QStringLiteral("A & \"B\" <i> caf\u00e9 \u2013 \u65e5\u672c");
+        const QStringList descriptions{"Home", second};
         setProject({index, sub}, descriptions);
 
         QStringList body;
         switch (writer) {
         case Writer::Toc:
             body << "<a href=\"index.htm\">Home</a><br>"
-                 << "<a href=\"sub dir/a & b.htm\">A & \"B\" <i></a><br>";
+                 << "<a href=\"sub dir/\u00e4 & b.htm\">" + second + "</a><br>";
             break;
         case Writer::MenuWithButton:
         case Writer::MenuWithoutButton:
             body << "<OPTION VALUE=\"" + index + "\">Home</option>"
-                 << "<OPTION VALUE=\"" + sub + "\">A & \"B\" <i></option>";
+                 << "<OPTION VALUE=\"" + sub + "\">" + second + "</option>";
             break;
         case Writer::Arrays:
             body << "\"index.htm\","
-                 << "\"sub dir/a & b.htm\"";
+                 << "\"sub dir/\u00e4 & b.htm\"";
             break;
         }
         QStringList expected = headLines(writer) + body + tailLines(writer);
         if (writer == Writer::Arrays)
             expected = QStringList{
                 "MyURLs=new Array(" + body[0], body[1], ")", "MyTitles=new Array(", "\"Home\",",
-                "\"A & \"B\" <i>\"",           ")"};
+                "\"" + second + "\"",          ")"};
 
         run(qPrintable(entry));
         QCOMPARE(paneLines(), expected);
@@ -254,6 +256,9 @@ private Q_SLOTS:
         QCOMPARE(paneLines().size(), lines);
         QVERIFY(QFile::exists(tempFile()));
         QCOMPARE(TestSite::read(tempFile()).count("\r\n"), pages);
+        // The scratch list's lines, each with CR LF, nothing else: an empty
+        // project leaves an empty file.
+        QCOMPARE(TestSite::read(tempFile()), platform::joinListText(scratchLines()).toUtf8());
         if (pages == 0 && writer == Writer::Arrays)
             QCOMPARE(paneLines(), QStringList({"MyURLs=new Array()", "MyTitles=new Array(", ")"}));
         else if (pages == 0)

@@ -7,6 +7,7 @@
 #include "app/listbox.h"
 #include "editor/captions.h"
 #include "editor/tform3.h"
+#include "panes/panetext.h"
 #include "panes/previewfile.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
@@ -76,7 +77,10 @@ void TForm1::SellectAll1Click()
     RichEdit2->selectAll();
 }
 
-// Opens the selected page's file (as saved on disk) in the editor.
+// Opens the selected page's file (as saved on disk) in the editor. The page
+// is read before the editor takes its name: a page that cannot be read leaves
+// the editor as it was, so that its text is never saved later under the name
+// of a file it did not come from.
 void TForm1::richedit2DblClick()
 {
     guarded([&] {
@@ -88,10 +92,11 @@ void TForm1::richedit2DblClick()
         if (row >= 0) {
             const QString entry = ListBox1->entry(row);
             const QString fullPath = platform::absoluteAgainstCurrent(entry);
+            const platform::PaneText page = panes::readPaneFile(fullPath);
             Form3->setWindowTitle(editor::filledCaption(fullPath));
             Form3->setRememberedFileName(fullPath);
             Form3->Label1->setText(entry);
-            Form3->loadFile(fullPath);
+            Form3->setFileText(page);
         }
         Form3->setModified(false);
         prompter().showModal(Form3);

@@ -2,6 +2,7 @@
 
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
+#include "platform/textfile.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -97,6 +98,9 @@ public:
     // encoding; the modified flag is clear. Throws when the file cannot be
     // read; the editor is then unchanged.
     void loadFile(const QString &path);
+    // Replaces the text with a file's text, read already, and takes its
+    // encoding; the modified flag is clear.
+    void setFileText(const platform::PaneText &file);
     // Replaces the text with one that has no file of its own yet.
     void setNewText(const QString &text);
     bool isModified() const;
@@ -145,8 +149,9 @@ private:
     void createMainMenu();
     void createPaneMenu();
 
-    // The modified-file prompt: false when the user cancelled. A failed save
-    // throws, which stops the command that asked.
+    // The modified-file prompt: false when the user cancelled, in the
+    // question or in the save dialog that Yes opened. A failed save throws,
+    // which stops the command that asked.
     bool askToSave(const QString &question);
     void save();
     void saveAs();

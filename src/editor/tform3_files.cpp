@@ -37,7 +37,11 @@ void makeFolderOfChosenFileCurrent(const QString &chosen)
 
 void TForm3::loadFile(const QString &path)
 {
-    const platform::PaneText file = panes::readPaneFile(path);
+    setFileText(panes::readPaneFile(path));
+}
+
+void TForm3::setFileText(const platform::PaneText &file)
+{
     panes::setPaneText(RichEdit1, file.text);
     encoding = file.encoding;
 }
@@ -49,7 +53,9 @@ bool TForm3::askToSave(const QString &question)
     switch (prompter().confirm(this, question, platform::ConfirmButtons::YesNoCancel)) {
     case platform::Answer::Yes:
         save();
-        return true;
+        // A save dialog cancelled here saved nothing: the command stops as
+        // at Cancel instead of dropping the text.
+        return !isModified();
     case platform::Answer::No:
         return true;
     default:

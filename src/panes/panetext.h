@@ -17,7 +17,8 @@ bool paneCanHold(const QString &text);
 QString fromDocumentText(const QString &documentText);
 
 // A file in the pane text form, refused with a clear error when a text pane
-// could not keep its text unchanged.
+// could not keep its text unchanged, or when it is a UTF-16 or UTF-32 text
+// (told by its byte order mark), whose bytes the pane text form would break.
 platform::PaneText readPaneFile(const QString &path);
 
 } // namespace panes

@@ -78,7 +78,8 @@ private Q_SLOTS:
             row("Cancel") << Answer::Cancel << true << false << false;
         }
     }
-    // A failed save stops the command as Cancel does, after the error box.
+    // A failed save stops the command as Cancel does, after the error box,
+    // and so does a save dialog cancelled after Yes: the text is not dropped.
     void modifiedFilePrompt()
     {
         QFETCH(QString, command);
@@ -106,7 +107,8 @@ private Q_SLOTS:
             prompter.answerSaveFile(nameGiven ? named : QString());
         if (saveFails)
             prompter.expectError(QStringLiteral("Cannot create file %1.").arg(bad));
-        const bool goesOn = answer != Answer::Cancel && !saveFails;
+        const bool dialogCancelled = answer == Answer::Yes && !hasFile && !nameGiven;
+        const bool goesOn = answer != Answer::Cancel && !saveFails && !dialogCancelled;
         if (command == QLatin1String("Open") && goesOn)
             prompter.answerOpenFile(QString());
         if (command == QLatin1String("New"))
@@ -183,6 +185,13 @@ private Q_SLOTS:
             << QByteArray("a\xe2\x80\xa9z") << rw << rwx
             << QStringLiteral(
                    "Cannot open file %1: it holds characters that the text pane cannot keep.");
+        QTest::newRow("UTF-16")
+            << QByteArray("\xff\xfe"
+                          "a\0\n\0",
+                          6)
+            << rw << rwx
+            << QStringLiteral("Cannot open file %1: it is a UTF-16 or UTF-32 text, which the "
+                              "text pane cannot keep.");
         QTest::newRow("read-only file")
             << QByteArray("x") << 0444 << rwx
             << QStringLiteral(
@@ -311,7 +320,7 @@ private Q_SLOTS:
     void savingAnUneditedFileKeepsItsBytes_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"utf8.htm", "utf8bom.htm", "cp1252.htm", "nul.htm"})
+        for (const char *name : {"utf8.htm", "utf8bom.htm", "cp1252.htm", "badutf8.htm", "nul.htm"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void savingAnUneditedFileKeepsItsBytes()

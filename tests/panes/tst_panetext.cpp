@@ -54,22 +54,34 @@ private Q_SLOTS:
         QCOMPARE(panes::paneCanHold(text), canHold);
     }
 
+    void aFileThePaneCannotKeepIsRefused_data()
+    {
+        const QString characters =
+            QStringLiteral("it holds characters that the text pane cannot keep");
+        const QString wide =
+            QStringLiteral("it is a UTF-16 or UTF-32 text, which the text pane cannot keep");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("paragraph separator") << QByteArray("one\xe2\x80\xa9two") << characters;
+        QTest::newRow("UTF-16 LE") << QByteArray("\xff\xfe<\0p\0>\0\n\0", 10) << wide;
+        QTest::newRow("UTF-16 BE") << QByteArray("\xfe\xff\0<\0p\0>\0\n", 10) << wide;
+        QTest::newRow("UTF-32 BE") << QByteArray("\0\0\xfe\xff\0\0\0\n", 8) << wide;
+    }
     void aFileThePaneCannotKeepIsRefused()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("odd.htm"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("one\xe2\x80\xa9two");
+        file.write(bytes);
         file.close();
         try {
             panes::readPaneFile(path);
             QFAIL("the file was taken");
         } catch (const platform::PlatformError &error) {
-            QCOMPARE(error.message(),
-                     QStringLiteral("Cannot open file %1: it holds characters that the text pane "
-                                    "cannot keep")
-                         .arg(path));
+            QCOMPARE(error.message(), QStringLiteral("Cannot open file %1: %2").arg(path, reason));
         }
     }
 

@@ -108,7 +108,7 @@ private Q_SLOTS:
     void savingAnUneditedPageKeepsItsBytes_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"utf8.htm", "utf8bom.htm", "cp1252.htm", "nul.htm"})
+        for (const char *name : {"utf8.htm", "utf8bom.htm", "cp1252.htm", "badutf8.htm", "nul.htm"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void savingAnUneditedPageKeepsItsBytes()
@@ -272,18 +272,40 @@ private Q_SLOTS:
         Form1->richedit2DblClick();
     }
 
-    void openSelectedFileThatIsGoneShowsNoEditor()
+    // The editor keeps its own file: its text is never saved later under the
+    // name of a page that it could not read.
+    void openSelectedFileThatCannotBeReadLeavesTheEditor_data()
     {
-        const QString page = site->write(QStringLiteral("gone.htm"), "x");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("gone") << QByteArray() << QString();
+        QTest::newRow("refused") << QByteArray("one\xe2\x80\xa9two")
+                                 << QStringLiteral(": it holds characters that the text pane "
+                                                   "cannot keep");
+    }
+    void openSelectedFileThatCannotBeReadLeavesTheEditor()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString page = site->write(QStringLiteral("page.htm"), "x");
         showPages({page});
-        QVERIFY(QFile::remove(page));
-        Form3->setNewText(QStringLiteral("before"));
-        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(page));
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(page));
+        else
+            site->write(QStringLiteral("page.htm"), bytes);
+        const QString own = site->write(QStringLiteral("own.htm"), "before");
+        Form3->loadFile(own);
+        Form3->setRememberedFileName(own);
+        Form3->Label1->setText(own);
+        Form3->setWindowTitle(QStringLiteral("Vu Daveva - own.htm"));
+        prompter.expectError(QStringLiteral("Cannot open file %1%2.").arg(page, reason));
         Form1->richedit2DblClick();
-        QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor ... ") + page);
-        QCOMPARE(Form3->rememberedFileName(), page);
-        QCOMPARE(Form3->Label1->text(), page);
+        QVERIFY(!Form3->isVisible());
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("Vu Daveva - own.htm"));
+        QCOMPARE(Form3->rememberedFileName(), own);
+        QCOMPARE(Form3->Label1->text(), own);
         QCOMPARE(Form3->text(), QStringLiteral("before"));
+        QCOMPARE(TestSite::read(page), bytes);
     }
 
     void openTextEditorTakesTheGeneratedCode()

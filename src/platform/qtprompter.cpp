@@ -104,6 +104,10 @@ public:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultSuffix);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        // Qt's own dialog adds the default extension before it asks about
+        // replacing a file; a desktop's native one may ask about the name as
+        // typed, and then "index" would silently replace "index.htm".
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

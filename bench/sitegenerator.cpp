@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QStringConverter>
 #include <algorithm>
 #include <cmath>
 
@@ -11,10 +10,10 @@ namespace bench {
 
 namespace {
 
-const char *const words[] = {"site",   "page",   "news",   "garden", "recipe",  "photo",
-                             "travel", "club",   "music",  "school", "history", "notes",
-                             "links",  "family", "summer", "winter", "café",    "naïve",
-                             "über",   "señor",  "crème",  "déjà",   "–",       "€"};
+const char *const words[] = {"site",   "page",   "news",   "garden",   "recipe", "photo", "travel",
+                             "club",   "music",  "school", "history",  "notes",  "links", "family",
+                             "summer", "winter", "café",   "naïve",    "über",   "señor", "crème",
+                             "déjà",   "–",      "€",      "“quoted”", "it’s",   "&amp;"};
 
 QString someWords(QRandomGenerator &random, int count)
 {
@@ -48,6 +47,36 @@ QString titleElement(QRandomGenerator &random, int form)
     }
 }
 
+// Windows-1252 as an old editor writes it: Latin-1, and the typographic
+// characters in the bytes 0x80 to 0x9F.
+QByteArray toWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case 0x20AC:
+            bytes += '\x80';
+            break; // euro sign
+        case 0x2013:
+            bytes += '\x96';
+            break; // en dash
+        case 0x2019:
+            bytes += '\x92';
+            break; // right single quote
+        case 0x201C:
+            bytes += '\x93';
+            break; // left double quote
+        case 0x201D:
+            bytes += '\x94';
+            break; // right double quote
+        default:
+            bytes += ch.unicode() < 0x100 ? char(ch.unicode()) : '?';
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 QByteArray makePage(int number, quint32 seed)
@@ -63,7 +92,12 @@ QByteArray makePage(int number, quint32 seed)
     const double size = std::exp(std::log(12000.0) + 0.9 * normal);
     const qsizetype target = std::clamp<qsizetype>(qsizetype(size), 1000, 200000);
 
-    QString page = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n");
+    // Encodings: mostly UTF-8, some with a BOM, a fifth Windows-1252.
+    const int encoding = random.bounded(100);
+    const bool windows1252 = encoding < 20;
+
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"%1\">\n")
+                       .arg(windows1252 ? QStringLiteral("windows-1252") : QStringLiteral("utf-8"));
     page += titleElement(random, form);
     page += QStringLiteral("\n<link rel=\"stylesheet\" href=\"style.css\">\n</head>\n<body>\n");
     page += QStringLiteral("<h1>%1</h1>\n").arg(someWords(random, 3));
@@ -81,14 +115,8 @@ QByteArray makePage(int number, quint32 seed)
     else if (breaks >= 95)
         page.replace(QLatin1Char('\n'), QLatin1Char('\r'));
 
-    // Encodings: mostly UTF-8, some with a BOM, a fifth Windows-1252.
-    const int encoding = random.bounded(100);
-    if (encoding < 20) {
-        QStringEncoder latin(QStringConverter::Latin1);
-        page.replace(QStringLiteral("–"), QStringLiteral("-"))
-            .replace(QStringLiteral("€"), QStringLiteral("EUR"));
-        return latin(page);
-    }
+    if (windows1252)
+        return toWindows1252(page);
     QByteArray bytes = page.toUtf8();
     if (encoding < 30)
         bytes.prepend("\xef\xbb\xbf");

@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "app/listbox.h"
 #include "app/savedindicator.h"
+#include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
@@ -73,6 +74,18 @@ void setDescription(ListBox *descriptions, int row, const QString &text)
         descriptions->addItem(text);
 }
 
+// The bytes of the page an entry names, resolved against the current
+// directory as a click on the entry resolves it (a name starting with ":" is
+// a file there too); a failure names the entry as the list holds it.
+QByteArray readPage(const QString &entry)
+{
+    try {
+        return platform::readFileBytes(platform::absoluteAgainstCurrent(entry));
+    } catch (const platform::PlatformError &) {
+        throw platform::cannotOpenFile(entry);
+    }
+}
+
 // Lets the window repaint now and then during long work. Input waits until
 // the work is done, so that no other command runs in the middle of it.
 class Breather
@@ -126,7 +139,7 @@ void TForm1::FindandAddTitlestoAll1Click()
         };
         try {
             for (qsizetype i = 0; i < count; ++i) {
-                const QString text = platform::decodeText(platform::readFileBytes(pages[i])).text;
+                const QString text = platform::decodeText(readPage(pages[i])).text;
                 lastRead = i;
                 const writers::TitleSearch search = writers::searchTitle(text);
                 if (!search.title) {
@@ -154,7 +167,7 @@ void TForm1::FindandAddTitlestoAll1Click()
             // their new descriptions, and the pane shows the last one read.
             if (lastRead >= 0) {
                 try {
-                    ShowSelectedPage(pages[lastRead]);
+                    ShowSelectedPage(platform::absoluteAgainstCurrent(pages[lastRead]));
                     searchPaneTitle(RichEdit2);
                 } catch (const platform::PlatformError &) {
                     // The failure that stopped the command is the one to show.
@@ -169,7 +182,7 @@ void TForm1::FindandAddTitlestoAll1Click()
         std::optional<platform::PlatformError> paneFailure;
         if (count > 0) {
             try {
-                ShowSelectedPage(pages.constLast());
+                ShowSelectedPage(platform::absoluteAgainstCurrent(pages.constLast()));
                 searchPaneTitle(RichEdit2);
             } catch (const platform::PlatformError &error) {
                 paneFailure = error;

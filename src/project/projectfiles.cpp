@@ -1,5 +1,6 @@
 #include "project/projectfiles.h"
 
+#include "platform/errors.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>
@@ -19,12 +20,51 @@ bool savedProjectExists()
 
 QStringList readProjectFile(const QString &name)
 {
-    return platform::readListFile(name, name);
+    QByteArray bytes;
+    try {
+        bytes = platform::readFileBytes(name);
+    } catch (const platform::PlatformError &) {
+        throw platform::cannotOpenFile(name);
+    }
+    // The text ends at a NUL: whatever follows is no part of it and must not
+    // decide how the text before it is read.
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return platform::splitListText(platform::decodeText(bytes).text);
 }
+
+namespace {
+
+// An entry as one line of its file. A line break inside it would make two
+// entries of it on reading and pair every later page with the description of
+// another, and a NUL would end the text there: each becomes one space.
+QString asOneLine(const QString &entry)
+{
+    QString line;
+    line.reserve(entry.size());
+    for (qsizetype i = 0; i < entry.size(); ++i) {
+        const QChar ch = entry[i];
+        if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n') && ch != QChar(u'\0')) {
+            line += ch;
+            continue;
+        }
+        line += QLatin1Char(' ');
+        if (ch == QLatin1Char('\r') && i + 1 < entry.size() && entry[i + 1] == QLatin1Char('\n'))
+            ++i;
+    }
+    return line;
+}
+
+} // namespace
 
 void writeProjectFile(const QString &name, const QStringList &entries)
 {
-    platform::writeListFile(name, entries, name);
+    QStringList lines;
+    lines.reserve(entries.size());
+    for (const QString &entry : entries)
+        lines << asOneLine(entry);
+    platform::writeListFile(name, lines, name);
 }
 
 } // namespace project

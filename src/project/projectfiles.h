@@ -18,8 +18,9 @@ bool savedProjectExists();
 
 // The entries of a project file; throws "Cannot open file l1" (or l2).
 QStringList readProjectFile(const QString &name);
-// Replaces a project file, whole or not at all; throws "Cannot create file
-// l1" (or l2).
+// Replaces a project file, whole or not at all, one entry a line (a line break
+// or NUL inside an entry written as a space); throws "Cannot create file l1"
+// (or l2).
 void writeProjectFile(const QString &name, const QStringList &entries);
 
 } // namespace project

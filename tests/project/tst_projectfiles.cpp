@@ -108,6 +108,19 @@ private Q_SLOTS:
         QVERIFY(!Form1->WriteCodeButton->isEnabled());
     }
 
+    // One entry is one line whatever it holds, so that line i of l2 still
+    // describes the page on line i of l1.
+    void anEntryIsWrittenAsOneLine()
+    {
+        setLists({"a\nb.htm", "c.htm"},
+                 {"Two\r\nlines", QStringLiteral("NUL%1inside").arg(QChar(u'\0'))});
+        Form1->SaveProjectButtonClick();
+        QCOMPARE(TestSite::read(l1()), QByteArray("a b.htm\r\nc.htm\r\n"));
+        QCOMPARE(TestSite::read(l2()), QByteArray("Two lines\r\nNUL inside\r\n"));
+        Form1->LoadProjectButtonClick();
+        verifyLists({"a b.htm", "c.htm"}, {"Two lines", "NUL inside"});
+    }
+
     void emptyProject()
     {
         Form1->SaveCurrentProject1->trigger();
@@ -196,6 +209,12 @@ private Q_SLOTS:
             << QByteArray("a\r\nb\0c\r\nd", 10) << QStringList{"a", "b"};
         QTest::newRow("Windows-1252")
             << QByteArray("caf\xe9\r\n") << QStringList{QStringLiteral("caf\u00e9")};
+        QTest::newRow("UTF-8 with a BOM") << QByteArray("\xef\xbb\xbf"
+                                                        "caf\xc3\xa9\r\n")
+                                          << QStringList{QStringLiteral("caf\u00e9")};
+        QTest::newRow("UTF-8, other bytes after a NUL")
+            << QByteArray("caf\xc3\xa9\r\n\0\xe9", 9) << QStringList{QStringLiteral("caf\u00e9")};
+        QTest::newRow("an empty last entry") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
         QTest::newRow("empty file") << QByteArray() << QStringList{};
     }
 

@@ -90,6 +90,7 @@ private Q_SLOTS:
             {"utf8.htm", "\xef\xbb\xbf<title>Caf\xc3\xa9 \xe2\x80\x93 \xe2\x82\xacuro</title>"},
             {"lines.htm", "<title>First line\r\nsecond line\nthird</title>"},
             {"separators.htm", "<title>\xe2\x80\xa8One\xe2\x80\xa8Two\xe2\x80\xa9</title>"},
+            {"empty-file.htm", ""},
             {"last.htm", "<p>\n<TITLE>\n The Last \n</TITLE>"},
         });
         Form1->ListBox1->selectRow(3);
@@ -113,6 +114,7 @@ private Q_SLOTS:
                                                  QStringLiteral("Café – €uro"),
                                                  "First line second line third",
                                                  "One Two",
+                                                 "####No title found####",
                                                  "The Last",
                                              }));
         QCOMPARE(Form1->ListBox1->entries(), paths);
@@ -141,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("four pages") << 4 << QList<int>{0, 25, 50, 75};
         QTest::newRow("one page") << 1 << QList<int>{0};
         QTest::newRow("three pages") << 3 << QList<int>{0, 33, 66};
+        QTest::newRow("seven pages") << 7 << QList<int>{0, 14, 28, 42, 57, 71, 85};
     }
 
     void gaugeCountsThePages()
@@ -225,6 +228,25 @@ private Q_SLOTS:
         prompter.expectError(QStringLiteral("Cannot open file folder.htm."));
         Form1->FindandAddTitlestoAll1Click();
         QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Third", "B", "C", "D"}));
+    }
+
+    // An entry that is not a full path names a file of the current
+    // directory, one starting with ":" too.
+    void entriesAreFilesOfTheCurrentDirectory()
+    {
+        site->write(QStringLiteral("a.htm"), "<title>First</title>");
+        const QString notes = site->path() + QStringLiteral("/:notes.htm");
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<title>Notes</title>");
+        file.close();
+        QDir::setCurrent(site->path());
+        Form1->ListBox1->setEntries({"a.htm", ":notes.htm"});
+        Form1->ListBox2->setEntries({"A", "B"});
+        Form1->FindandAddTitlestoAll1->trigger();
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"First", "Notes"}));
+        QCOMPARE(paneText(), QStringLiteral("<title>Notes</title>"));
+        QCOMPARE(Form1->previewFilePath, notes);
     }
 
     // The last page of the list missing when the command comes to it stops
@@ -336,6 +358,67 @@ private Q_SLOTS:
         showInPane(QStringLiteral("<title>From Tools</title>"));
         Form1->AddTitlefromFile1->trigger();
         QCOMPARE(Form1->ListBox2->entry(0), QStringLiteral("From Tools"));
+    }
+
+    // A title written into a page shown from its file, then saved with the
+    // pane's Save: the file is the old one with only the title replaced, in
+    // the page's own encoding, whatever its line breaks.
+    void aWrittenTitleSavedChangesOnlyTheTitle_data()
+    {
+        QTest::addColumn<QByteArray>("head"); // up to and with the opening tag
+        QTest::addColumn<QByteArray>("oldTitle");
+        QTest::addColumn<QString>("selected"); // the old title in the pane
+        QTest::addColumn<QByteArray>("tail");  // the closing tag and the rest
+        QTest::addColumn<QString>("newTitle");
+        QTest::addColumn<QByteArray>("newTitleBytes");
+
+        QTest::newRow("CR LF, Windows-1252")
+            << QByteArray("<html>\r\n<head>\r\n<title>") << QByteArray("\r\n  Caf\xe9 \x80 \r\n")
+            << QStringLiteral("\u2029  Caf\u00e9 \u20ac \u2029")
+            << QByteArray("</title>\r\n</head>\r\n<body>\xe9\x96</body>\r\n")
+            << QStringLiteral("Neu \u2013 \u00e9 \u20ac") << QByteArray("Neu \x96 \xe9 \x80");
+        QTest::newRow("LF, UTF-8")
+            << QByteArray("<html>\n<head>\n<TITLE>") << QByteArray("\n Caf\xc3\xa9\n")
+            << QStringLiteral("\u2029 Caf\u00e9\u2029")
+            << QByteArray("</TITLE>\n</head>\n<body>\xe2\x82\xac</body>\n")
+            << QStringLiteral("\u20ac \u00e9") << QByteArray("\xe2\x82\xac \xc3\xa9");
+        QTest::newRow("CR, tags at the very start and end")
+            << QByteArray("<title>") << QByteArray("\rOld\r") << QStringLiteral("\u2029Old\u2029")
+            << QByteArray("</title>") << QStringLiteral("New") << QByteArray("New");
+        QTest::newRow("a title longer than a line")
+            << QByteArray("<head>\r\n<title>") << QByteArray(300, 'w')
+            << QString(300, QLatin1Char('w')) << QByteArray("</title>\r\n</head>")
+            << QString(400, QLatin1Char('n')) << QByteArray(400, 'n');
+    }
+
+    void aWrittenTitleSavedChangesOnlyTheTitle()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, oldTitle);
+        QFETCH(QString, selected);
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, newTitle);
+        QFETCH(QByteArray, newTitleBytes);
+        const QString file = site->write(QStringLiteral("page.htm"), head + oldTitle + tail);
+        Form1->ListBox1->setEntries({file});
+        Form1->ListBox2->setEntries({QStringLiteral("Old")});
+        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
+                          Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).center());
+        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+
+        // The selection lands on the raw title, line breaks included.
+        QTest::mouseClick(Form1->InsertTitleButton2, Qt::LeftButton);
+        QCOMPARE(Form1->RichEdit2->textCursor().selectedText(), selected);
+
+        Form1->Edit1->setText(newTitle);
+        QTest::mouseClick(Form1->Button4, Qt::LeftButton);
+        QCOMPARE(Form1->RichEdit2->textCursor().selectedText(), newTitle);
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        QCOMPARE(TestSite::read(file), head + oldTitle + tail);
+
+        Form1->Save1->trigger();
+        QCOMPARE(TestSite::read(file), withCrLf(head) + newTitleBytes + withCrLf(tail));
+        QCOMPARE(Form1->Label6->text(), QString());
     }
 
     void writingTheTitle_data()

@@ -191,12 +191,12 @@ void TForm3::reloadPreviewPane()
 bool TForm3::FormCloseQuery()
 {
     bool cancelled = true;
-    bool saved = false;
+    bool answered = false;
     guarded([&] {
         cancelled = !askToSave(editor::saveNowOnClosingQuestion());
-        saved = true;
+        answered = true;
     });
-    if (!saved)
+    if (!answered)
         return false; // a failed save keeps the editor open with its text
     // A page that cannot be shown again is reported but does not hold the
     // editor: nothing in this modal window can make the page readable, so

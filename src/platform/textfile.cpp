@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -46,9 +47,28 @@ QByteArray readFileBytes(const QString &path)
     return bytes;
 }
 
+namespace {
+
+// A text of 16- or 32-bit units, told by its byte order mark. Taken byte by
+// byte, its line breaks would become CR LF bytes in the middle of its
+// characters, and saving it would leave a file that no longer reads.
+bool isWideText(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+           bytes.startsWith(QByteArrayView("\x00\x00\xFE\xFF", 4));
+}
+
+} // namespace
+
 PaneText readPaneTextFile(const QString &path)
 {
-    DecodedText decoded = decodeText(readFileBytes(path));
+    const QByteArray bytes = readFileBytes(path);
+    if (isWideText(bytes))
+        throw PlatformError(
+            QStringLiteral("Cannot open file %1: it is a UTF-16 or UTF-32 text, which the text "
+                           "pane cannot keep")
+                .arg(path));
+    DecodedText decoded = decodeText(bytes);
     return {normaliseLineBreaks(decoded.text), decoded.encoding};
 }
 
@@ -120,7 +140,12 @@ QStringList splitListText(const QString &text)
 QStringList readListFile(const QString &path, const QString &nameInErrors)
 {
     try {
-        return splitListText(decodeText(readFileBytes(path)).text);
+        // The text ends at a NUL: whatever follows is no part of it and must
+        // not decide how the text before it is read.
+        QByteArray bytes = readFileBytes(path);
+        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+            bytes.truncate(nul);
+        return splitListText(decodeText(bytes).text);
     } catch (const PlatformError &) {
         throw cannotOpenFile(nameInErrors);
     }

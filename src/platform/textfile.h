@@ -24,6 +24,8 @@ struct PaneText
 
 // Throws "Cannot open file <path>" when the path is not a readable regular file.
 QByteArray readFileBytes(const QString &path);
+// A file in the pane text form; a UTF-16 or UTF-32 text (told by its byte
+// order mark) is refused, since that form would break its bytes.
 PaneText readPaneTextFile(const QString &path);
 
 // Writes the whole file or nothing. Throws "Cannot create file <path>" when

@@ -1,6 +1,5 @@
 #include "project/projectfiles.h"
 
-#include "platform/errors.h"
 #include "platform/textfile.h"
 
 #include <QFileInfo>
@@ -20,18 +19,7 @@ bool savedProjectExists()
 
 QStringList readProjectFile(const QString &name)
 {
-    QByteArray bytes;
-    try {
-        bytes = platform::readFileBytes(name);
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(name);
-    }
-    // The text ends at a NUL: whatever follows is no part of it and must not
-    // decide how the text before it is read.
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return platform::splitListText(platform::decodeText(bytes).text);
+    return platform::readListFile(name, name);
 }
 
 namespace {

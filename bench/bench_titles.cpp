@@ -13,13 +13,13 @@
 //                             directory chooser, all titles added, and the
 //                             main window left open, for a look or a screenshot
 #include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
 #include "sitegenerator.h"
+#include "ui/listbox.h"
 #include "writers/titlesearch.h"
 
 #include <QAction>

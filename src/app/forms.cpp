@@ -4,11 +4,10 @@
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
-#include "platform/prompter.h"
+#include "ui/prompting.h"
 #include "writers/tform4.h"
 
 namespace {
-platform::Prompter *currentPrompter = nullptr;
 
 template <typename Window> void destroy(Window *&window)
 {
@@ -17,14 +16,9 @@ template <typename Window> void destroy(Window *&window)
 }
 } // namespace
 
-platform::Prompter &prompter()
-{
-    return currentPrompter ? *currentPrompter : platform::defaultPrompter();
-}
-
 void createForms(platform::Prompter *prompter)
 {
-    currentPrompter = prompter;
+    usePrompter(prompter);
     Form1 = new TForm1;
     Form2 = new TForm2;
     OKRightDlg = new TOKRightDlg;
@@ -45,5 +39,5 @@ void destroyForms()
     destroy(OKRightDlg);
     destroy(Form2);
     destroy(Form1);
-    currentPrompter = nullptr;
+    usePrompter(nullptr);
 }

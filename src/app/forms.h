@@ -10,5 +10,3 @@ class Prompter;
 void createForms(platform::Prompter *prompter = nullptr);
 // Destroys them again (the end of the run, and between tests).
 void destroyForms();
-
-platform::Prompter &prompter();

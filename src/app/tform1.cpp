@@ -1,16 +1,17 @@
 #include "app/tform1.h"
 
-#include "app/errorbox.h"
-#include "app/forms.h"
-#include "app/hints.h"
-#include "app/listbox.h"
 #include "app/shellforms.h"
-#include "app/spinbutton.h"
 #include "chooser/folderpaths.h"
 #include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
+#include "ui/controls.h"
+#include "ui/errorbox.h"
+#include "ui/hints.h"
+#include "ui/listbox.h"
+#include "ui/prompting.h"
+#include "ui/spinbutton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,58 +29,16 @@
 
 TForm1 *Form1 = nullptr;
 
+using ui::addSeparator;
+using ui::makeAction;
+using ui::makeButton;
+using ui::makeLabel;
+using ui::makeMenu;
+using ui::named;
+
 namespace {
 
 const QString kOutputPanePlaceholder = QStringLiteral("Your TOC or menu \nwill appear here");
-
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, bool bold = false)
-{
-    auto *label = named(new QLabel(caption, parent), name);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption,
-                        const QString &hint = {})
-{
-    auto *button = named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    setHint(button, hint);
-    return button;
-}
-
-QAction *makeAction(QObject *parent, const char *name, const QString &caption,
-                    const QString &hint = {})
-{
-    auto *action = named(new QAction(caption, parent), name);
-    setHint(action, hint);
-    return action;
-}
-
-QAction *addSeparator(QMenu *menu, const char *name)
-{
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(QLatin1String(name));
-    return separator;
-}
-
-QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption, const QString &hint = {})
-{
-    auto *menu = named(new QMenu(caption, parent), name);
-    menu->menuAction()->setObjectName(QLatin1String(name));
-    setHint(menu->menuAction(), hint);
-    return menu;
-}
 
 } // namespace
 

@@ -2,9 +2,6 @@
 // text editor.
 #include "app/tform1.h"
 
-#include "app/errorbox.h"
-#include "app/forms.h"
-#include "app/listbox.h"
 #include "editor/captions.h"
 #include "editor/tform3.h"
 #include "panes/panetext.h"
@@ -14,6 +11,9 @@
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "ui/prompting.h"
 
 #include <QLabel>
 #include <QLineEdit>

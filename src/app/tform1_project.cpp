@@ -2,14 +2,14 @@
 // new project, and opening the directory chooser.
 #include "app/tform1.h"
 
-#include "app/errorbox.h"
-#include "app/listbox.h"
-#include "app/savedindicator.h"
 #include "chooser/tform2.h"
 #include "panes/panetext.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/textfile.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "ui/savedindicator.h"
 
 #include <QAction>
 #include <QDir>

@@ -2,12 +2,12 @@
 // directory.
 #include "app/tform1.h"
 
-#include "app/errorbox.h"
-#include "app/forms.h"
-#include "app/listbox.h"
-#include "app/savedindicator.h"
 #include "platform/prompter.h"
 #include "project/projectfiles.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "ui/prompting.h"
+#include "ui/savedindicator.h"
 
 #include <QLabel>
 

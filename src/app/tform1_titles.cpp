@@ -2,15 +2,15 @@
 // description, and writing the description into the shown page's title.
 #include "app/tform1.h"
 
-#include "app/errorbox.h"
-#include "app/forms.h"
-#include "app/listbox.h"
-#include "app/savedindicator.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "ui/prompting.h"
+#include "ui/savedindicator.h"
 #include "writers/titlesearch.h"
 
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 // them in their head and tail.
 #include "app/tform1.h"
 
-#include "app/errorbox.h"
-#include "app/listbox.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
 #include "writers/codelines.h"
 #include "writers/linkpaths.h"
 #include "writers/tempfile.h"

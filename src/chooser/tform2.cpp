@@ -1,8 +1,5 @@
 #include "chooser/tform2.h"
 
-#include "app/errorbox.h"
-#include "app/forms.h"
-#include "app/hints.h"
 #include "app/tform1.h"
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
@@ -10,6 +7,10 @@
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "project/directoryload.h"
+#include "ui/controls.h"
+#include "ui/errorbox.h"
+#include "ui/hints.h"
+#include "ui/prompting.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,16 +31,12 @@
 
 TForm2 *Form2 = nullptr;
 
+using ui::named;
+
 namespace {
 
 const QString kDefaultMask = QStringLiteral("*.htm*;shtml;*.asp");
 const int kPathRole = Qt::UserRole;
-
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
 
 bool isProgramName(const QString &name)
 {

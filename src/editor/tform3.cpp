@@ -1,12 +1,13 @@
 // The editor window: its controls, menus and placement.
 #include "editor/tform3.h"
 
-#include "app/hints.h"
 #include "app/tform1.h"
 #include "editor/captions.h"
 #include "editor/filedialogs.h"
 #include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
+#include "ui/controls.h"
+#include "ui/hints.h"
 
 #include <QAction>
 #include <QEvent>
@@ -26,13 +27,10 @@
 
 TForm3 *Form3 = nullptr;
 
-namespace {
+using ui::addSeparator;
+using ui::named;
 
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QLatin1String(name));
-    return control;
-}
+namespace {
 
 QFont fontOf(const QString &family, const QStringList &fallbacks)
 {
@@ -55,24 +53,16 @@ void setTooltipHint(QObject *object, const QString &hint)
 QAction *makeAction(QObject *parent, const char *name, const QString &caption,
                     const QKeySequence &shortcut = {}, const QString &hint = {})
 {
-    auto *action = named(new QAction(caption, parent), name);
+    QAction *action = ui::makeAction(parent, name, caption);
     action->setShortcut(shortcut);
     if (!hint.isEmpty())
         setTooltipHint(action, hint);
     return action;
 }
 
-QAction *addSeparator(QMenu *menu, const char *name)
-{
-    QAction *separator = menu->addSeparator();
-    separator->setObjectName(QLatin1String(name));
-    return separator;
-}
-
 QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *menu = named(new QMenu(caption, parent), name);
-    menu->menuAction()->setObjectName(QLatin1String(name));
+    QMenu *menu = ui::makeMenu(parent, name, caption);
     menu->setToolTipsVisible(true);
     return menu;
 }

@@ -2,9 +2,6 @@
 // sequence that hands back to the main window.
 #include "editor/tform3.h"
 
-#include "app/errorbox.h"
-#include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "editor/captions.h"
 #include "editor/filedialogs.h"
@@ -12,6 +9,9 @@
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/textfile.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "ui/prompting.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "project/directoryload.h"
 
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
 #include "platform/currentdirectory.h"
+#include "ui/listbox.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/spinbutton.h"
+#include "ui/spinbutton.h"
 
 namespace project {
 

@@ -7,11 +7,11 @@
 // Each file holds the output pane's text as the editor would save it. Any
 // message the program shows is a failure (exit code 1).
 #include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
+#include "ui/listbox.h"
 
 #include <QAction>
 #include <QApplication>

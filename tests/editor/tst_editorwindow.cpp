@@ -1,10 +1,10 @@
 #include "app/forms.h"
-#include "app/hints.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "ui/hints.h"
+#include "ui/listbox.h"
 #include "windowsfixture.h"
 
 #include <QAction>

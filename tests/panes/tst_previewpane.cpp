@@ -1,11 +1,11 @@
 #include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "ui/listbox.h"
 #include "windowsfixture.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "app/forms.h"
-#include "app/listbox.h"
-#include "app/spinbutton.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "ui/listbox.h"
+#include "ui/spinbutton.h"
 #include "windowsfixture.h"
 
 #include <QAction>

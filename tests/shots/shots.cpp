@@ -5,11 +5,11 @@
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "ui/listbox.h"
 
 #include <QApplication>
 #include <QDir>

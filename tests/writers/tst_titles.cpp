@@ -1,8 +1,8 @@
 #include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "ui/listbox.h"
 #include "windowsfixture.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 #include "app/forms.h"
-#include "app/listbox.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "ui/listbox.h"
 #include "windowsfixture.h"
 #include "writers/tform4.h"
 

@@ -1,7 +1,7 @@
-#include "app/errorbox.h"
+#include "ui/errorbox.h"
 
-#include "app/forms.h"
 #include "platform/prompter.h"
+#include "ui/prompting.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "app/listbox.h"
+#include "ui/listbox.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>

@@ -1,4 +1,4 @@
-#include "app/savedindicator.h"
+#include "ui/savedindicator.h"
 
 #include <QFont>
 #include <QLabel>

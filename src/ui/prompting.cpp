@@ -1,0 +1,17 @@
+#include "ui/prompting.h"
+
+#include "platform/prompter.h"
+
+namespace {
+platform::Prompter *handedPrompter = nullptr;
+} // namespace
+
+platform::Prompter &prompter()
+{
+    return handedPrompter ? *handedPrompter : platform::defaultPrompter();
+}
+
+void usePrompter(platform::Prompter *prompter)
+{
+    handedPrompter = prompter;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+class Prompter;
+}
+
+// The prompter every window asks: the one handed to the windows at start-up,
+// else the real message boxes and dialogs.
+platform::Prompter &prompter();
+// Hands the windows their prompter (nullptr: the real one again).
+void usePrompter(platform::Prompter *prompter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/textencoding.h"
+#include "project/projectlists.h"
 
 #include <QChar>
 #include <QMainWindow>
@@ -119,6 +120,14 @@ public:
     QAction *OpenFileinEditor1 = nullptr;
 
     HintTracker *hintTracker() const { return hintTracker_; }
+
+    // The project as the two lists hold it now, and its selected entry.
+    project::ProjectLists projectLists() const;
+    int selectedEntry() const;
+    // The directory load: appends the pages to the project, makes every
+    // description its page's path again, fills an empty base path box and
+    // makes the base path current. Throws the I/O error where it cannot.
+    void takePagesIntoProject(const QStringList &pages);
 
 public Q_SLOTS:
     // Start-up, hints, exit and the window's own commands (tform1.cpp).

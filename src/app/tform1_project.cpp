@@ -2,14 +2,19 @@
 // new project, and opening the directory chooser.
 #include "app/tform1.h"
 
+#include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
 #include "panes/panetext.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
+#include "platform/errors.h"
 #include "platform/textfile.h"
+#include "project/projectlists.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/savedindicator.h"
+#include "ui/spinbutton.h"
+#include <QMenu>
 
 #include <QAction>
 #include <QDir>
@@ -23,14 +28,6 @@
 
 namespace {
 
-// The project's selected index: the page list's selection, else the
-// description list's (the two differ only after loading unequal project files).
-int selectedIndex(const ListBox *pages, const ListBox *descriptions)
-{
-    const int row = pages->selectedRow();
-    return row >= 0 ? row : descriptions->selectedRow();
-}
-
 void swapEntries(ListBox *list, int row, int other)
 {
     const QString text = list->item(row)->text();
@@ -39,6 +36,16 @@ void swapEntries(ListBox *list, int row, int other)
 }
 
 } // namespace
+
+project::ProjectLists TForm1::projectLists() const
+{
+    return {ListBox1->entries(), ListBox2->entries()};
+}
+
+int TForm1::selectedEntry() const
+{
+    return project::sharedSelection(ListBox1->selectedRow(), ListBox2->selectedRow());
+}
 
 void TForm1::ListBox1Click()
 {
@@ -98,11 +105,11 @@ void TForm1::Button2Click()
 void TForm1::replaceSelectedDescription()
 {
     // Only a description whose page is in the list too is replaced.
-    const int shared = std::min(ListBox1->count(), ListBox2->count());
-    const int row = selectedIndex(ListBox1, ListBox2);
-    if (row < 0 || row >= shared)
+    const int row = selectedEntry();
+    project::ProjectLists lists = projectLists();
+    if (!lists.replaceDescription(row, Edit1->text()))
         return;
-    ListBox2->item(row)->setText(Edit1->text());
+    ListBox2->item(row)->setText(lists.descriptions[row]);
     ListBox2->selectRow(row);
     RichEdit1->clear();
     ListBox3->clear();
@@ -131,12 +138,11 @@ void TForm1::SpinbuttonDownClick()
 
 void TForm1::moveSelectedEntry(int step)
 {
-    // Only entries that both lists have move (the lists differ in length
-    // only after loading unequal project files).
-    const int shared = std::min(ListBox1->count(), ListBox2->count());
-    const int row = selectedIndex(ListBox1, ListBox2);
-    const int target = row + step;
-    if (row < 0 || row >= shared || target < 0 || target >= shared)
+    // Only entries that both lists have move.
+    const int row = selectedEntry();
+    project::ProjectLists lists = projectLists();
+    const int target = lists.move(row, step);
+    if (target < 0)
         return;
     swapEntries(ListBox1, row, target);
     swapEntries(ListBox2, row, target);
@@ -149,10 +155,11 @@ void TForm1::moveSelectedEntry(int step)
 
 void TForm1::DeleteSelectedItemButtonClick()
 {
-    const int shared = std::min(ListBox1->count(), ListBox2->count());
-    const int row = selectedIndex(ListBox1, ListBox2);
+    const int row = selectedEntry();
+    project::ProjectLists lists = projectLists();
+    const bool removed = lists.remove(row);
     for (ListBox *list : {ListBox1, ListBox2}) {
-        if (row >= 0 && row < shared)
+        if (removed)
             list->removeRow(row);
         list->selectRow(-1);
     }
@@ -201,4 +208,42 @@ void TForm1::selectFilesbuttonClick()
     previewFilePath.clear();
     Label6->clear();
     Label5->clear();
+}
+
+void TForm1::takePagesIntoProject(const QStringList &pages)
+{
+    project::ProjectLists lists = projectLists();
+    lists.appendPagesAsDescriptions(pages);
+    ListBox1->setUpdatesEnabled(false);
+    ListBox1->addItems(pages);
+    ListBox1->setUpdatesEnabled(true);
+
+    SpinButton1->setEnabled(true);
+    Button1->setEnabled(true);
+    TOC1->setEnabled(true);
+    Menu1->menuAction()->setEnabled(true);
+    RichEdit2->setEnabled(true);
+    Panel1->setText(QStringLiteral("Zephrane"));
+    if (Edit2->text().isEmpty())
+        Edit2->setText(chooser::withTrailingSeparator(platform::currentDirectory()));
+    DeleteSelectedItemButton->setEnabled(true);
+    OpenFiles1->menuAction()->setEnabled(true);
+    OpenSelectedMenu1->setEnabled(true);
+    OpenTOCMenu1->setEnabled(true);
+    Array1->setEnabled(true);
+    Edit1->clear();
+    Label7->setText(QStringLiteral("Project Not Saved .."));
+
+    // Every description becomes its page's path again. Neither list keeps a
+    // selection, so that a failure below leaves the two alike.
+    ListBox1->selectRow(-1);
+    ListBox2->setUpdatesEnabled(false);
+    ListBox2->setEntries(lists.descriptions);
+    ListBox2->setUpdatesEnabled(true);
+
+    WriteCodeButton->setEnabled(true);
+    RichEdit1->clear();
+    platform::changeCurrentDirectory(Edit2->text());
+    ListBox1->selectRow(0);
+    ListBox2->selectRow(0);
 }

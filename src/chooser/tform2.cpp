@@ -6,7 +6,7 @@
 #include "chooser/volumes.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
-#include "project/directoryload.h"
+#include "project/pagelisting.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/hints.h"
@@ -351,7 +351,18 @@ QString TForm2::selectedFileName() const
 
 void TForm2::BitBtn1Click()
 {
-    guarded([&] { project::loadDirectoryIntoProject(*Form1, *this); });
+    guarded([&] {
+        const QString typed = Edit1->text();
+        if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
+            setMask(typed);
+        hide();
+        readFileList();
+        QStringList names;
+        names.reserve(FilDlg->count());
+        for (int i = 0; i < FilDlg->count(); ++i)
+            names << FilDlg->item(i)->text();
+        Form1->takePagesIntoProject(project::pagesOfNames(folder_, names));
+    });
 }
 
 void TForm2::BitBtn2Click()

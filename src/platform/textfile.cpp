@@ -137,6 +137,26 @@ QStringList splitListText(const QString &text)
     return entries;
 }
 
+QString flattenedToOneLine(QStringView text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const bool breaks = ch == QLatin1Char('\r') || ch == QLatin1Char('\n') ||
+                            ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator ||
+                            ch == QChar(u'\0');
+        if (!breaks) {
+            line += ch;
+            continue;
+        }
+        line += QLatin1Char(' ');
+        if (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+    }
+    return line;
+}
+
 QStringList readListFile(const QString &path, const QString &nameInErrors)
 {
     try {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace platform {
 
@@ -39,6 +40,11 @@ QString joinListText(const QStringList &entries);
 // Splits at CR LF, lone LF and lone CR; a final break adds no empty entry and
 // a NUL ends the text.
 QStringList splitListText(const QString &text);
+
+// A text as one entry of a list: each line break (CR LF, LF, CR, U+2028 or
+// U+2029) and each NUL becomes one space, so that it stays one entry when the
+// list is written and read back.
+QString flattenedToOneLine(QStringView text);
 
 // A list file; errors name the file as `nameInErrors` ("l1", "1.tmp" with
 // its folder, ...).

@@ -1,5 +1,7 @@
 #include "writers/titlesearch.h"
 
+#include "platform/textfile.h"
+
 namespace writers {
 
 namespace {
@@ -75,21 +77,9 @@ QString cleanTitle(QStringView rawTitle)
         --last;
     const QStringView kept = rawTitle.sliced(first, last - first);
 
-    QString title;
-    title.reserve(kept.size());
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QChar ch = kept[i];
-        // A NUL would end the description list when it is read back from a
-        // project file, and a line break would split it there.
-        if (!breaksTheLine(ch) && ch != QChar(u'\0')) {
-            title += ch;
-            continue;
-        }
-        title += QLatin1Char(' ');
-        if (ch == QLatin1Char('\r') && i + 1 < kept.size() && kept[i + 1] == QLatin1Char('\n'))
-            ++i;
-    }
-    return title;
+    // A NUL would end the description list when it is read back from a
+    // project file, and a line break would split it there.
+    return platform::flattenedToOneLine(kept);
 }
 
 } // namespace writers

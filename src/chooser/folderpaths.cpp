@@ -7,7 +7,13 @@ namespace chooser {
 
 QString fileInFolder(const QString &folder, const QString &name)
 {
-    return QDir::toNativeSeparators(QDir(folder).absoluteFilePath(name));
+    // Joined by hand: QDir takes a name starting with ":" for a resource and
+    // would hand it back as it is, a relative name that follows the current
+    // directory wherever it goes.
+    QString path = QDir(folder).absolutePath();
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return QDir::toNativeSeparators(path + name);
 }
 
 QString projectDirectoryOf(const QString &folder)

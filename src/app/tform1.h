@@ -2,6 +2,7 @@
 
 #include "platform/textencoding.h"
 #include "project/projectlists.h"
+#include "writers/projectcode.h"
 
 #include <QChar>
 #include <QMainWindow>
@@ -128,6 +129,10 @@ public:
     // description its page's path again, fills an empty base path box and
     // makes the base path current. Throws the I/O error where it cannot.
     void takePagesIntoProject(const QStringList &pages);
+    // Loads the page an entry names (resolved against the current directory)
+    // into the preview pane. Throws when it cannot be read; the pane is then
+    // unchanged.
+    void showPage(const QString &entry);
 
 public Q_SLOTS:
     // Start-up, hints, exit and the window's own commands (tform1.cpp).
@@ -196,6 +201,7 @@ private:
     void setFocusOrder();
     void placeEdgePanels();
     void replaceSelectedDescription();
+    void writeCode(writers::CodeKind kind);
     void moveSelectedEntry(int step);
 
     QWidget *client_ = nullptr;

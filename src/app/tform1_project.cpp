@@ -57,7 +57,7 @@ void TForm1::ListBox1Click()
         Edit1->setText(ListBox2->entry(row));
         Save1->setEnabled(true);
         Button2->setEnabled(true);
-        ShowSelectedPage(platform::absoluteAgainstCurrent(ListBox1->entry(row)));
+        showPage(ListBox1->entry(row));
     });
 }
 
@@ -74,18 +74,23 @@ void TForm1::ListBox2Click()
         // A description without a page (after unequal project files) has
         // nothing to show.
         if (row < ListBox1->count())
-            ShowSelectedPage(ListBox1->entry(row));
+            showPage(ListBox1->entry(row));
     });
 }
 
 void TForm1::ShowSelectedPage(const QString &pagePath)
 {
-    // Refuses a page whose text the pane could not keep unchanged.
-    const platform::PaneText page = panes::readPaneFile(pagePath);
-    // Exactly the file that was read: a textual clean-up of ".." could name
+    guarded([&] { showPage(pagePath); });
+}
+
+void TForm1::showPage(const QString &entry)
+{
+    // Exactly the file that is read: a textual clean-up of ".." could name
     // another file where a folder on the way is a link.
-    previewFilePath =
-        QDir::isAbsolutePath(pagePath) ? pagePath : QDir::current().absoluteFilePath(pagePath);
+    const QString path = platform::absoluteAgainstCurrent(entry);
+    // Refuses a page whose text the pane could not keep unchanged.
+    const platform::PaneText page = panes::readPaneFile(path);
+    previewFilePath = path;
     previewEncoding = page.encoding;
     panes::setPaneText(RichEdit2, page.text);
     Label6->clear();

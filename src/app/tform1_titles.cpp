@@ -11,6 +11,7 @@
 #include "ui/listbox.h"
 #include "ui/prompting.h"
 #include "ui/savedindicator.h"
+#include "writers/alltitles.h"
 #include "writers/titlesearch.h"
 
 #include <QCoreApplication>
@@ -65,27 +66,6 @@ PaneTitle searchPaneTitle(QPlainTextEdit *pane)
     return found;
 }
 
-// Sets description `row`, appending it when the list ends just before it.
-void setDescription(ListBox *descriptions, int row, const QString &text)
-{
-    if (row < descriptions->count())
-        descriptions->item(row)->setText(text);
-    else
-        descriptions->addItem(text);
-}
-
-// The bytes of the page an entry names, resolved against the current
-// directory as a click on the entry resolves it (a name starting with ":" is
-// a file there too); a failure names the entry as the list holds it.
-QByteArray readPage(const QString &entry)
-{
-    try {
-        return platform::readFileBytes(platform::absoluteAgainstCurrent(entry));
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(entry);
-    }
-}
-
 // Lets the window repaint now and then during long work. Input waits until
 // the work is done, so that no other command runs in the middle of it.
 class Breather
@@ -129,45 +109,29 @@ void TForm1::FindandAddTitlestoAll1Click()
         const QStringList pages = ListBox1->entries();
         const qsizetype count = pages.size();
         Breather breather;
-        // Each page's text is searched as read; only the last page read goes
-        // into the preview pane, where the loop would have left it.
-        qsizetype lastRead = -1;
-        std::optional<QString> shownTitle;
-        const auto showTitle = [&] {
-            if (shownTitle)
-                Edit1->setText(*shownTitle);
-        };
-        try {
-            for (qsizetype i = 0; i < count; ++i) {
-                const QString text = platform::decodeText(readPage(pages[i])).text;
-                lastRead = i;
-                const writers::TitleSearch search = writers::searchTitle(text);
-                if (!search.title) {
-                    setDescription(ListBox2, int(i), writers::noTitleFoundMarker.toString());
-                } else {
-                    const QString title = writers::cleanTitle(
-                        QStringView(text).sliced(search.title->start, search.title->length()));
-                    setDescription(ListBox2, int(i),
-                                   title.isEmpty() ? writers::titleWasEmptyMarker.toString()
-                                                   : title);
-                    shownTitle = title;
-                }
-                Gauge1->setValue(int(i * 100 / count));
-                if (breather.due()) {
-                    // The description box shows the latest title whenever
-                    // the window paints; laying it out for every page would
-                    // cost more than reading the page.
-                    showTitle();
-                    breather.breathe();
-                }
+        const auto progress = [&](qsizetype done, const writers::AllTitles &sofar) {
+            Gauge1->setValue(int((done - 1) * 100 / count));
+            if (breather.due()) {
+                // The lists and the description box show the latest titles
+                // whenever the window paints; laying them out for every page
+                // would cost more than reading the page.
+                ListBox2->updateEntries(sofar.descriptions);
+                if (sofar.latestTitle)
+                    Edit1->setText(*sofar.latestTitle);
+                breather.breathe();
             }
-        } catch (const platform::PlatformError &) {
-            showTitle();
+        };
+        const writers::AllTitles result =
+            writers::takeAllTitles(pages, ListBox2->entries(), progress);
+        ListBox2->updateEntries(result.descriptions);
+        if (result.failure) {
+            if (result.latestTitle)
+                Edit1->setText(*result.latestTitle);
             // Stopped at a page that cannot be read: the pages before it keep
             // their new descriptions, and the pane shows the last one read.
-            if (lastRead >= 0) {
+            if (result.lastRead >= 0) {
                 try {
-                    ShowSelectedPage(platform::absoluteAgainstCurrent(pages[lastRead]));
+                    showPage(pages[result.lastRead]);
                     searchPaneTitle(RichEdit2);
                 } catch (const platform::PlatformError &) {
                     // The failure that stopped the command is the one to show.
@@ -175,22 +139,21 @@ void TForm1::FindandAddTitlestoAll1Click()
             }
             Gauge1->hide();
             showProjectNotSaved(Label7);
-            throw;
+            throw *result.failure;
         }
         // Every description is taken by now: a last page gone since it was
-        // read is reported, but the command still finishes.
+        // read is reported, but the command still finishes. Only the last
+        // page read goes into the preview pane, where reading the pages one
+        // by one would have left it.
         std::optional<platform::PlatformError> paneFailure;
         if (count > 0) {
             try {
-                ShowSelectedPage(platform::absoluteAgainstCurrent(pages.constLast()));
+                showPage(pages.constLast());
                 searchPaneTitle(RichEdit2);
             } catch (const platform::PlatformError &error) {
                 paneFailure = error;
             }
         }
-        // A description beyond the last page would be paired with no page.
-        while (ListBox2->count() > count)
-            ListBox2->removeRow(ListBox2->count() - 1);
         Label6->clear();
         showProjectNotSaved(Label7);
         Edit1->clear();

@@ -185,7 +185,7 @@ void TForm3::reloadPreviewPane()
     const int row = Form1->ListBox1->selectedRow();
     if (row < 0 || Form1->RichEdit2->document()->isModified())
         return;
-    Form1->ShowSelectedPage(Form1->ListBox1->entry(row));
+    Form1->showPage(Form1->ListBox1->entry(row));
 }
 
 bool TForm3::FormCloseQuery()

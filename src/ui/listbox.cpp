@@ -1,5 +1,7 @@
 #include "ui/listbox.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
@@ -42,6 +44,21 @@ void ListBox::setEntries(const QStringList &entries)
     const QScopedValueRollback<bool> guard(programmatic_, true);
     clear();
     addItems(entries);
+}
+
+void ListBox::updateEntries(const QStringList &entries)
+{
+    const QScopedValueRollback<bool> guard(programmatic_, true);
+    const int kept = int(std::min<qsizetype>(count(), entries.size()));
+    for (int row = 0; row < kept; ++row) {
+        QListWidgetItem *it = item(row);
+        if (it->text() != entries[row])
+            it->setText(entries[row]);
+    }
+    while (count() > entries.size())
+        delete takeItem(count() - 1);
+    if (entries.size() > kept)
+        addItems(entries.mid(kept));
 }
 
 void ListBox::removeRow(int row)

@@ -19,6 +19,9 @@ public:
     void selectRow(int row);
     QStringList entries() const;
     void setEntries(const QStringList &entries);
+    // Changes the entries to `entries` in place, keeping the selection where
+    // its row still exists.
+    void updateEntries(const QStringList &entries);
     // Removes an entry without telling the selection change as the user's.
     void removeRow(int row);
     QString entry(int row) const;

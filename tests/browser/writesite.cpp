@@ -5,20 +5,14 @@
 //       --menu-without-button FILE --arrays FILE [PAGE DESCRIPTION]...
 //
 // Each file holds the output pane's text as the editor would save it. Any
-// message the program shows is a failure (exit code 1).
-#include "app/forms.h"
-#include "app/tform1.h"
+// error is a failure (exit code 1). It links the core library alone: writing
+// a project's code needs no window.
 #include "platform/errors.h"
 #include "platform/textfile.h"
-#include "scriptedprompter.h"
-#include "ui/listbox.h"
+#include "writers/projectcode.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace {
@@ -33,9 +27,7 @@ int fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
 
     QCommandLineParser parser;
     const QList<QCommandLineOption> options{
@@ -59,42 +51,32 @@ int main(int argc, char *argv[])
     if (pairs.size() % 2 != 0)
         return fail(QStringLiteral("every page needs a description"));
 
-    ScriptedPrompter prompter;
-    createForms(&prompter);
-    QStringList pages;
-    QStringList descriptions;
+    writers::CodeInput input;
     for (qsizetype i = 0; i < pairs.size(); i += 2) {
-        pages << pairs[i];
-        descriptions << pairs[i + 1];
+        input.pages << pairs[i];
+        input.descriptions << pairs[i + 1];
     }
-    Form1->ListBox1->setEntries(pages);
-    Form1->ListBox2->setEntries(descriptions);
-    Form1->Edit2->setText(parser.value(QStringLiteral("base")));
-    Form1->Label1->setText(parser.value(QStringLiteral("project-dir")));
-    Form1->Array1->setEnabled(true);
+    input.basePath = parser.value(QStringLiteral("base"));
+    input.projectDirectory = parser.value(QStringLiteral("project-dir"));
 
-    const std::pair<QAction *, QString> runs[] = {
-        {Form1->CreateTOC1, QStringLiteral("toc")},
-        {Form1->CreateMenuwithButton1, QStringLiteral("menu")},
-        {Form1->CreateaMenuWthoutaButton1, QStringLiteral("menu-without-button")},
-        {Form1->Array1, QStringLiteral("arrays")},
+    const std::pair<writers::CodeKind, QString> runs[] = {
+        {writers::CodeKind::Toc, QStringLiteral("toc")},
+        {writers::CodeKind::MenuWithButton, QStringLiteral("menu")},
+        {writers::CodeKind::MenuWithoutButton, QStringLiteral("menu-without-button")},
+        {writers::CodeKind::Arrays, QStringLiteral("arrays")},
     };
     int status = 0;
-    for (const auto &[entry, option] : runs) {
-        Form1->RichEdit1->clear();
-        entry->trigger();
-        if (!prompter.unexpected.isEmpty()) {
-            status = fail(prompter.unexpected.join(QLatin1Char('\n')));
-            break;
-        }
+    for (const auto &[kind, option] : runs) {
         try {
-            platform::writePaneTextFile(parser.value(option), Form1->RichEdit1->toPlainText(),
-                                        platform::TextEncoding::Utf8);
+            input.head = writers::standardHead(kind);
+            input.tail = writers::standardTail(kind);
+            QStringList scratch;
+            const QString code = writers::writeProjectCode(kind, input, scratch);
+            platform::writePaneTextFile(parser.value(option), code, platform::TextEncoding::Utf8);
         } catch (const platform::PlatformError &error) {
             status = fail(error.message());
             break;
         }
     }
-    destroyForms();
     return status;
 }

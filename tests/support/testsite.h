@@ -32,7 +32,8 @@ public:
     ~TestSite() { QDir::setCurrent(previous_); }
 
     QString path() const { return dir_.path(); }
-    QString file(const QString &name) const { return dir_.filePath(name); }
+    // Joined by hand: Qt would take a name starting with ":" for a resource.
+    QString file(const QString &name) const { return dir_.path() + QLatin1Char('/') + name; }
 
     QString write(const QString &name, const QByteArray &bytes) const
     {

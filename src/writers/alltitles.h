@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/errors.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Taking every page's title as its description.
+namespace writers {
+
+struct AllTitles
+{
+    // The descriptions after the command: one per page read, the marker
+    // where a page has no usable title; past a page that could not be read
+    // they are as they were.
+    QStringList descriptions;
+    // The index of the last page read, or -1.
+    qsizetype lastRead = -1;
+    // The last title found, as the description box shows it.
+    std::optional<QString> latestTitle;
+    // The failure that stopped the command at a page it could not read.
+    std::optional<platform::PlatformError> failure;
+};
+
+// Called after each page with the number of pages done and the state so far.
+using TitleProgress = std::function<void(qsizetype done, const AllTitles &sofar)>;
+
+// Reads each page in turn (an entry resolved against the current directory as
+// a click on it is) and makes its title its description: "####No title
+// found####" without a title, "####Title was empty####" for a blank one. A
+// description past the last page is dropped once every page is read. A page
+// that cannot be read stops the command there with "Cannot open file
+// <entry>", and the pages before it keep their new descriptions.
+AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
+                        const TitleProgress &progress = {});
+
+// The title of one page's text as the all-pages command takes it.
+QString descriptionOfPageText(const QString &text, std::optional<QString> *foundTitle = nullptr);
+
+} // namespace writers

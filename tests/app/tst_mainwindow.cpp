@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -706,10 +707,25 @@ private Q_SLOTS:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         bool yesIsDefault = false;
-        QTimer::singleShot(0, Form1, [&] {
+        // Looks for the box until it shows; a box that never becomes the
+        // active modal window is closed after a few seconds, so that the
+        // test fails instead of waiting for ever.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, Form1, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box) {
+                if (waited.elapsed() > 5000) {
+                    poll.stop();
+                    for (QWidget *window : QApplication::topLevelWidgets())
+                        if (auto *stray = qobject_cast<QMessageBox *>(window))
+                            stray->reject();
+                }
                 return;
+            }
+            poll.stop();
             text = box->text();
             title = box->windowTitle();
             icon = box->icon();
@@ -717,6 +733,7 @@ private Q_SLOTS:
             yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
             QTest::keyClick(box, Qt::Key(key));
         });
+        poll.start();
         Form1->Exit1->trigger();
         QCOMPARE(text, QStringLiteral("Exit Program?"));
         QCOMPARE(title, QStringLiteral("Confirm"));

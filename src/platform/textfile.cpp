@@ -80,8 +80,8 @@ namespace {
 // Whether the bytes handed to the save file have reached the disk. Qt keeps a
 // small write in its buffer and reports it written; a large one can come back
 // short with no error set. A full disk shows only when the buffer is flushed,
-// and on some file systems (NFS, quotas) only when the file is synced, and
-// commit() looks at neither.
+// and on some file systems (NFS, quotas) only when the file is synced;
+// commit() does both but reports neither failing.
 bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes)
 {
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace platform {
 
 QString normaliseLineBreaks(const QString &text)
@@ -72,6 +75,25 @@ PaneText readPaneTextFile(const QString &path)
     return {normaliseLineBreaks(decoded.text), decoded.encoding};
 }
 
+namespace {
+
+// Whether the bytes handed to the save file have reached the disk. Qt keeps a
+// small write in its buffer and reports it written; a large one can come back
+// short with no error set. A full disk shows only when the buffer is flushed,
+// and on some file systems (NFS, quotas) only when the file is synced;
+// commit() does both but reports neither failing.
+bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes)
+{
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+        return false;
+    const int handle = file.handle();
+    // A file that cannot be synced (some special files) has been written all
+    // the same.
+    return handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS;
+}
+
+} // namespace
+
 void writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);
@@ -82,8 +104,9 @@ void writeFileBytes(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw cannotCreateFile(path);
-    // A full disk can give a short count with no error set; never commit then.
-    if (file.write(bytes) != bytes.size()) {
+    // The old file is replaced only once every byte of the new one is on the
+    // disk; otherwise the new one is dropped and the old one stays as it was.
+    if (!reachedTheDisk(file, bytes)) {
         file.cancelWriting();
         throw cannotCreateFile(path);
     }

@@ -29,9 +29,11 @@ QByteArray readFileBytes(const QString &path);
 // order mark) is refused, since that form would break its bytes.
 PaneText readPaneTextFile(const QString &path);
 
-// Writes the whole file or nothing. Throws "Cannot create file <path>" when
-// it cannot be written, and a clear error when the encoding cannot hold the
-// text; the file on disk is then untouched.
+// Writes the whole file or nothing: every save of the program comes here.
+// Throws "Cannot create file <path>" when it cannot be written (a full disk
+// too: the new bytes are flushed and synced before the old file is replaced),
+// and a clear error when the encoding cannot hold the text; the file on disk
+// is then untouched.
 void writeFileBytes(const QString &path, const QByteArray &bytes);
 void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding);
 

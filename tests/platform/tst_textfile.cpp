@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/textencoding.h"
@@ -100,6 +101,55 @@ private Q_SLOTS:
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + dir.path());
         }
+    }
+
+    // A disk that fills up during a save. Qt only buffers a small write and
+    // reports it done; a large one goes out at once and comes back short. In
+    // every case the save fails and leaves the old file as it was, with no
+    // half-written copy next to it.
+    void aFullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("room"); // bytes that still fit
+        const QByteArray small("<p>a page, 21 bytes\n");
+        const QByteArray large(200 * 1024, 'x');
+        QTest::newRow("small, nothing fits") << small << 0;
+        QTest::newRow("small, part fits") << small << 8;
+        QTest::newRow("large, nothing fits") << large << 0;
+        QTest::newRow("large, part fits") << large << 4096;
+        QTest::newRow("large, all but a byte fits") << large << int(large.size() - 1);
+    }
+
+    void aFullDiskKeepsTheOldFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        const QByteArray old("the page as it was\r\n");
+        writeFileBytes(path, old);
+        {
+            const FileSizeLimit full{rlim_t(room)};
+            QVERIFY(full.active());
+            try {
+                writeFileBytes(path, bytes);
+                QFAIL("the save reported success on a full disk");
+            } catch (const PlatformError &error) {
+                QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + path);
+            }
+        }
+        const auto contents = [&] {
+            QFile in(path);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        QCOMPARE(contents(), old);
+        QCOMPARE(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{"page.htm"});
+        // With room again, the same save goes through.
+        writeFileBytes(path, bytes);
+        QCOMPARE(contents(), bytes);
     }
 
     void listTextForm_data()

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh $(cat scripts/packages.txt)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=OFF >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPHRANE_SANITIZE=OFF \
+  -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=OFF >/dev/null
 cmake --build build -j"$(nproc)" --target zephrane
 exec build/zephrane "$@"

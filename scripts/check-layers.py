@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Fails when an #include in src/ reaches a layer above its own.
+
+Layers, from the bottom: platform; the rules (the files of project, writers,
+panes, chooser, editor, help and wizard that the core library builds); ui;
+the windows (the other files of those folders); app. A file includes only
+its own layer and the layers below, except that a window may include
+app/tform1.h to reach the main window. cli/ stands on the rules alone.
+"""
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+SRC = ROOT / "src"
+RANK = {"platform": 0, "rules": 1, "ui": 2, "windows": 3, "app": 4}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SOURCES = re.compile(r"target_sources\(\s*(zephrane_core|zephrane_gui)\s+PRIVATE([^)]*)\)", re.S)
+
+
+def core_files():
+    """Paths (relative to src/) that the core library builds."""
+    core = set()
+    for cmake in SRC.glob("*/CMakeLists.txt"):
+        folder = cmake.parent.name
+        for target, names in SOURCES.findall(cmake.read_text()):
+            if target == "zephrane_core":
+                core.update(f"{folder}/{name}" for name in names.split())
+    return core
+
+
+def layer_of(path, core):
+    folder = path.split("/")[0]
+    if folder == "platform":
+        return "platform"
+    if folder in ("ui",):
+        return "ui"
+    if folder == "app" or path == "main.cpp":
+        return "app"
+    if folder == "cli":
+        return "cli"
+    return "rules" if path in core else "windows"
+
+
+def main():
+    core = core_files()
+    problems = []
+    for file in sorted(SRC.rglob("*")):
+        if file.suffix not in (".h", ".cpp"):
+            continue
+        path = file.relative_to(SRC).as_posix()
+        own = layer_of(path, core)
+        for included in INCLUDE.findall(file.read_text(errors="replace")):
+            if not (SRC / included).exists():
+                continue  # a header of the same folder named without it, or generated
+            target = layer_of(included, core)
+            if own == "cli":
+                allowed = target in ("platform", "rules")
+            elif target == "cli":
+                allowed = False
+            elif own == "windows" and included == "app/tform1.h":
+                allowed = True
+            else:
+                allowed = RANK[target] <= RANK[own]
+            if not allowed:
+                problems.append(f"src/{path} ({own}) includes {included} ({target})")
+    for problem in problems:
+        print(problem)
+    if problems:
+        print(f"{len(problems)} include(s) break the layers", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,5 +1,7 @@
 #include "editor/filedialogs.h"
 
+#include "platform/writeprotection.h"
+
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -53,29 +55,16 @@ QString openedFileName(const QString &chosen)
     return QFileInfo::exists(withExtension) ? withExtension : chosen;
 }
 
-namespace {
-
-// Not writable for this user, or without any write permission at all (which
-// the superuser would otherwise pass by).
-bool writeProtected(const QFileInfo &info)
-{
-    constexpr QFileDevice::Permissions anyWriteBit =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isWritable() || !(info.permissions() & anyWriteBit);
-}
-
-} // namespace
-
 QString openRefusal(const QString &chosen)
 {
     const QFileInfo info(chosen);
     if (chosen.isEmpty() || !info.isFile())
         return {};
-    if (writeProtected(info))
+    if (platform::isWriteProtected(chosen))
         return QStringLiteral("Cannot open %1 for editing: the file is read-only. "
                               "Choose another file.")
             .arg(chosen);
-    if (writeProtected(QFileInfo(info.absolutePath())))
+    if (platform::isWriteProtected(info.absolutePath()))
         return QStringLiteral("Cannot open %1 for editing: its folder is write-protected. "
                               "Choose another file.")
             .arg(chosen);

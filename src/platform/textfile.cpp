@@ -1,5 +1,7 @@
 #include "platform/textfile.h"
 
+#include "platform/writeprotection.h"
+
 #include "platform/errors.h"
 
 #include <QByteArrayView>
@@ -97,9 +99,10 @@ bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes)
 void writeFileBytes(const QString &path, const QByteArray &bytes)
 {
     const QFileInfo info(path);
-    // A write-protected page is not replaced behind the user's back, and a
-    // folder is never a file to write.
-    if (path.isEmpty() || info.isDir() || (info.exists() && !info.isWritable()))
+    // A write-protected page, or one in a write-protected folder, is not
+    // replaced behind the user's back, and a folder is never a file to write.
+    if (path.isEmpty() || info.isDir() || isWriteProtected(path) ||
+        isWriteProtected(info.absolutePath()))
         throw cannotCreateFile(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "platform/writeprotection.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +102,42 @@ private Q_SLOTS:
         } catch (const PlatformError &error) {
             QCOMPARE(error.message(), QStringLiteral("Cannot open file ") + dir.path());
         }
+    }
+
+    // A read-only page, or one in a write-protected folder, is never replaced:
+    // the same test the editor's Open refuses such files with, so that it
+    // holds for the superuser too, who could write them.
+    void writeProtectedFilesAreNotReplaced_data()
+    {
+        QTest::addColumn<bool>("protectFolder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("write-protected folder") << true;
+    }
+    void writeProtectedFilesAreNotReplaced()
+    {
+        QFETCH(bool, protectFolder);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/page.htm");
+        writeFileBytes(path, "old");
+        const QString protectedOne = protectFolder ? folder : path;
+        const auto before = QFile::permissions(protectedOne);
+        QVERIFY(QFile::setPermissions(protectedOne, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                        QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther));
+        QVERIFY(platform::isWriteProtected(protectedOne));
+        QString message;
+        try {
+            writeFileBytes(path, "new");
+        } catch (const PlatformError &error) {
+            message = error.message();
+        }
+        QFile::setPermissions(protectedOne, before);
+        QCOMPARE(message, QStringLiteral("Cannot create file ") + path);
+        QCOMPARE(readFileBytes(path), QByteArray("old"));
+        QVERIFY(!platform::isWriteProtected(protectedOne));
+        QVERIFY(!platform::isWriteProtected(folder + QStringLiteral("/missing.htm")));
     }
 
     // A disk that fills up during a save. Qt only buffers a small write and

@@ -177,6 +177,43 @@ private Q_SLOTS:
         QCOMPARE(Form1->RichEdit2->document()->lineCount(), 3);
     }
 
+    // An entry that is not a full path names a file of the current
+    // directory, one starting with ":" (a resource name to Qt) too: from
+    // either list, and when the editor hands back to the main window.
+    void entriesAreResolvedAgainstTheCurrentDirectory_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("colon") << QStringLiteral(":e.htm");
+        QTest::newRow("relative") << QStringLiteral("sub/../e.htm");
+    }
+    void entriesAreResolvedAgainstTheCurrentDirectory()
+    {
+        QFETCH(QString, entry);
+        site->write(QStringLiteral(":e.htm"), "colon page");
+        site->write(QStringLiteral("e.htm"), "plain page");
+        QDir(site->path()).mkdir(QStringLiteral("sub"));
+        const QByteArray expected =
+            entry.startsWith(QLatin1Char(':')) ? "colon page" : "plain page";
+        QVERIFY(QDir::setCurrent(site->path()));
+        setLists({page("index.htm"), entry}, {"Home", "E"});
+
+        clickRow(Form1->ListBox1, 1);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString::fromLatin1(expected));
+        clickRow(Form1->ListBox2, 0);
+        clickRow(Form1->ListBox2, 1);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString::fromLatin1(expected));
+
+        // The editor changes the page on disk; closing it shows the page again.
+        prompter.onModal([&](QWidget *) {
+            site->write(entry.startsWith(QLatin1Char(':')) ? QStringLiteral(":e.htm")
+                                                           : QStringLiteral("e.htm"),
+                        "saved by the editor");
+        });
+        Form1->OpenSelectedMenu1->setEnabled(true);
+        Form1->OpenSelectedMenu1->trigger();
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("saved by the editor"));
+    }
+
     void aPageThatCannotBeShown()
     {
         QDir(site->path()).mkdir(QStringLiteral("folder.htm"));

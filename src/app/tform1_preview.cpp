@@ -14,6 +14,7 @@
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
+#include "ui/savingencoding.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,16 +36,23 @@ void TForm1::RichEdit2Change()
 }
 
 // Save writes to the file the pane's text was loaded from, never to another
-// page that the selection may have moved on to.
+// page that the selection may have moved on to, and whenever the pane holds
+// a page file, with or without a selected entry.
 void TForm1::Save1Click()
 {
     guarded([&] {
-        const int row = ListBox1->selectedRow();
-        if (row < 0)
-            throw platform::listIndexOutOfBounds(row);
-        if (previewFilePath.isEmpty())
+        if (previewFilePath.isEmpty()) {
+            const int row = ListBox1->selectedRow();
+            if (row < 0)
+                throw platform::listIndexOutOfBounds(row);
             throw platform::PlatformError(panes::noPaneFileMessage());
-        platform::writePaneTextFile(previewFilePath, panes::paneText(RichEdit2), previewEncoding);
+        }
+        const auto encoded =
+            ui::encodeForSaving(this, previewFilePath, panes::paneText(RichEdit2), previewEncoding);
+        if (!encoded)
+            return;
+        platform::writeFileBytes(previewFilePath, encoded->bytes);
+        previewEncoding = encoded->encoding;
         Label6->clear();
         RichEdit2->document()->setModified(false);
     });

@@ -155,7 +155,8 @@ private:
     bool askToSave(const QString &question);
     void save();
     void saveAs();
-    void writeText(const QString &path);
+    // False when the user chose not to write the text in another encoding.
+    bool writeText(const QString &path);
     void clearText();
     void startWithoutFile();
     void reloadPreviewPane();

@@ -12,6 +12,7 @@
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
+#include "ui/savingencoding.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -77,10 +78,15 @@ void TForm3::startWithoutFile()
     setWindowTitle(editor::emptyCaption());
 }
 
-void TForm3::writeText(const QString &path)
+bool TForm3::writeText(const QString &path)
 {
-    platform::writePaneTextFile(path, text(), encoding);
+    const auto encoded = ui::encodeForSaving(this, path, text(), encoding);
+    if (!encoded)
+        return false;
+    platform::writeFileBytes(path, encoded->bytes);
+    encoding = encoded->encoding;
     setModified(false);
+    return true;
 }
 
 // Save writes to the remembered file name. The file name label names the
@@ -103,8 +109,11 @@ void TForm3::saveAs()
     if (chosen.isEmpty())
         return;
     makeFolderOfChosenFileCurrent(chosen);
+    // The editor goes on naming the file it shows until the new one is
+    // written: a refused name must not become the one a later Save writes to.
+    if (!writeText(chosen))
+        return;
     setRememberedFileName(chosen);
-    writeText(chosen);
     setWindowTitle(editor::savedAsCaption(chosen));
     Label1->setText(chosen);
 }
@@ -159,9 +168,9 @@ void TForm3::Close1Click()
     guarded([&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
-        // The file stays: a later Save writes the new text to it.
-        clearText();
-        setWindowTitle(editor::emptyCaption());
+        // The closed file is no longer the editor's: a later Save asks for
+        // a name instead of writing the new text over it.
+        startWithoutFile();
     });
 }
 
@@ -208,12 +217,10 @@ bool TForm3::FormCloseQuery()
 
 void TForm3::FormClose()
 {
-    // Only highlighted: the preview pane keeps the page it has.
-    if (!Form1)
-        return;
-    for (ListBox *list : {Form1->ListBox1, Form1->ListBox2})
-        if (list->count() > 0)
-            list->selectRow(0);
+    // The lists stay on the entry the main window shows. Highlighting the
+    // first entry while the description box, the labels and the preview pane
+    // still showed another would make Return write that entry's description
+    // over the first one's.
 }
 
 void TForm3::closeEvent(QCloseEvent *event)

@@ -247,17 +247,22 @@ private Q_SLOTS:
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor  -") + page);
     }
 
-    void closeThenSaveWritesThePreviousFile()
+    // The closed file is no longer the editor's: Save asks for a name
+    // instead of writing the new text over it.
+    void closeThenSaveAsksForAName()
     {
         const QString path = site->write(QStringLiteral("page.htm"), "first");
         openInEditor(path);
         Form3->Close1Click();
         QCOMPARE(Form3->text(), QString());
-        edit(QStringLiteral("second"));
-        Form3->Save1->trigger();
-        QCOMPARE(TestSite::read(path), QByteArray("second"));
-        QVERIFY(!Form3->isModified());
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor "));
+        edit(QStringLiteral("second"));
+        const QString chosen = site->file(QStringLiteral("second.htm"));
+        prompter.answerSaveFile(chosen);
+        Form3->Save1->trigger();
+        QCOMPARE(TestSite::read(path), QByteArray("first"));
+        QCOMPARE(TestSite::read(chosen), QByteArray("second"));
+        QVERIFY(!Form3->isModified());
     }
 
     void newThenSaveAsksForAName()
@@ -296,8 +301,8 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), site->file(QStringLiteral("out")));
     }
 
-    // Save after a failed Save As goes to the chosen name again, never over
-    // the file that was open before.
+    // After a failed Save As the editor still names the file it shows, and a
+    // later Save writes there, never to the refused name.
     void saveAsThatCannotCreateTheFile()
     {
         const QString old = site->write(QStringLiteral("old.htm"), "old");
@@ -310,11 +315,10 @@ private Q_SLOTS:
         QVERIFY(Form3->isModified());
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor  -") + old);
         QCOMPARE(Form3->Label1->text(), old);
-        QCOMPARE(Form3->rememberedFileName(), bad);
-        prompter.expectError(QStringLiteral("Cannot create file %1.").arg(bad));
+        QCOMPARE(Form3->rememberedFileName(), old);
         Form3->Button2Click();
-        QCOMPARE(TestSite::read(old), QByteArray("old"));
-        QVERIFY(Form3->isModified());
+        QCOMPARE(TestSite::read(old), QByteArray("changed old"));
+        QVERIFY(!Form3->isModified());
     }
 
     void savingAnUneditedFileKeepsItsBytes_data()
@@ -339,17 +343,51 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(copy), withCrLf(original));
     }
 
-    void aCharacterTheFileEncodingCannotHoldIsRefused()
+    // A character the file's encoding cannot hold: the user may save the
+    // text as UTF-8 instead (and it stays UTF-8), or write nothing; Save As
+    // asks the same, and a No there leaves the editor on its file.
+    void aCharacterTheFileEncodingCannotHoldOffersUtf8_data()
     {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("Save, Yes") << false << Answer::Yes;
+        QTest::newRow("Save, No") << false << Answer::No;
+        QTest::newRow("Save As, Yes") << true << Answer::Yes;
+        QTest::newRow("Save As, No") << true << Answer::No;
+    }
+    void aCharacterTheFileEncodingCannotHoldOffersUtf8()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(Answer, answer);
         const QString path = site->write(QStringLiteral("cp.htm"), "caf\xe9");
+        const QString copy = site->file(QStringLiteral("copy.htm"));
+        const QString target = saveAs ? copy : path;
         openInEditor(path);
         edit(QStringLiteral("\u0142 "));
-        prompter.expectError(QStringLiteral("Cannot save %1: the text holds characters that "
-                                            "Windows-1252 cannot store.")
-                                 .arg(path));
+        if (saveAs)
+            prompter.answerSaveFile(copy);
+        prompter.answerConfirm(answer, QStringLiteral("Cannot save %1: the text holds characters "
+                                                      "that Windows-1252 cannot store. Save it "
+                                                      "as UTF-8 instead? The file's other "
+                                                      "characters keep their meaning, but their "
+                                                      "bytes change.")
+                                           .arg(target));
+        saveAs ? Form3->Button3Click() : Form3->Button2Click();
+        if (saveAs || answer == Answer::No)
+            QCOMPARE(TestSite::read(path), QByteArray("caf\xe9"));
+        if (answer == Answer::No) {
+            QVERIFY(!QFileInfo::exists(copy));
+            QVERIFY(Form3->isModified());
+            QCOMPARE(Form3->rememberedFileName(), path);
+            return;
+        }
+        QCOMPARE(TestSite::read(target), QByteArray("\xc5\x82 caf\xc3\xa9"));
+        QVERIFY(!Form3->isModified());
+        QCOMPARE(Form3->rememberedFileName(), target);
+        // From now on the text is UTF-8: no second question.
+        edit(QStringLiteral("\u20ac"));
         Form3->Button2Click();
-        QCOMPARE(TestSite::read(path), QByteArray("caf\xe9"));
-        QVERIFY(Form3->isModified());
+        QCOMPARE(TestSite::read(target), QByteArray("\xe2\x82\xac\xc5\x82 caf\xc3\xa9"));
     }
 
     // The file name label may hold the page entry as the list stores it;

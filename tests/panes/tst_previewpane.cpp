@@ -1,5 +1,6 @@
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "chooser/tform2.h"
 #include "editor/tform3.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -169,32 +170,72 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(page), QByteArray("keep cut")); // nothing saved meanwhile
     }
 
-    void saveFailuresWriteNothing_data()
-    {
-        QTest::addColumn<bool>("selected");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("no entry selected")
-            << false << QStringLiteral("List index out of bounds (-1)");
-        QTest::newRow("file became a folder") << true << QStringLiteral("Cannot create file %1.");
-    }
     void saveFailuresWriteNothing()
     {
-        QFETCH(bool, selected);
-        QFETCH(QString, message);
         const QString page = site->write(QStringLiteral("a.htm"), "a");
         showPages({page});
         typeInPane(QStringLiteral("x"));
-        if (selected) {
-            QVERIFY(QFile::remove(page));
-            QVERIFY(QDir().mkdir(page));
-        } else {
-            Form1->ListBox1->selectRow(-1);
-        }
-        prompter.expectError(message.contains(QLatin1String("%1")) ? message.arg(page) : message);
+        QVERIFY(QFile::remove(page));
+        QVERIFY(QDir().mkdir(page));
+        prompter.expectError(QStringLiteral("Cannot create file %1.").arg(page));
         Form1->Save1->trigger();
         QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
         QVERIFY(paneModified());
-        QVERIFY(!selected || QFileInfo(page).isDir());
+        QVERIFY(QFileInfo(page).isDir());
+    }
+
+    // A Windows-1252 page that gains a character outside it is saved as UTF-8
+    // when the user agrees, and not at all when not.
+    void aCharacterThePageEncodingCannotHoldOffersUtf8()
+    {
+        const QString page = site->write(QStringLiteral("cp.htm"), "caf\xe9");
+        showPages({page});
+        Form1->RichEdit2->insertPlainText(QStringLiteral("\u0142"));
+        const QString question =
+            QStringLiteral("Cannot save %1: the text holds characters that Windows-1252 cannot "
+                           "store. Save it as UTF-8 instead? The file's other characters keep "
+                           "their meaning, but their bytes change.")
+                .arg(page);
+        prompter.answerConfirm(Answer::No, question);
+        Form1->Save1->trigger();
+        QCOMPARE(TestSite::read(page), QByteArray("caf\xe9"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        prompter.answerConfirm(Answer::Yes, question);
+        Form1->Save1->trigger();
+        QCOMPARE(TestSite::read(page), QByteArray("\xc5\x82" "caf\xc3\xa9"));
+        QCOMPARE(Form1->Label6->text(), QString());
+    }
+
+    // Whenever the pane holds a page file, Save writes it there: with no
+    // entry selected, and after a directory load and the all-pages title
+    // command, which show a page without a click.
+    void saveIsNeverASilentNoOp()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "a");
+        showPages({page});
+        Form1->ListBox1->selectRow(-1);
+        Form1->ListBox2->selectRow(-1);
+        typeInPane(QStringLiteral("x"));
+        Form1->Save1->trigger();
+        QCOMPARE(TestSite::read(page), QByteArray("xa"));
+        QCOMPARE(Form1->Label6->text(), QString());
+
+        Form1->Button3Click();
+        QVERIFY(Form2->openFolder(site->path()));
+        Form1->selectFilesbuttonClick();
+        QVERIFY(!Form1->Save1->isEnabled());
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        Form1->FindandAddTitlestoAll1->trigger();
+        QVERIFY(Form1->Save1->isEnabled());
+        typeInPane(QStringLiteral("y"));
+        pressInPane(Qt::Key_S);
+        QCOMPARE(TestSite::read(page), QByteArray("yxa"));
+        QCOMPARE(Form1->Label6->text(), QString());
+
+        // With no page file in the pane, Save says so.
+        Form1->DeleteSelectedItemButtonClick();
+        prompter.expectError(QStringLiteral("List index out of bounds (-1)"));
+        Form1->Save1->trigger();
     }
 
     // A page that could not be shown leaves the pane without a file: what is
@@ -362,9 +403,9 @@ private Q_SLOTS:
         QCOMPARE(QDir::currentPath(), site->path()); // left there by the save dialog
     }
 
-    // Closing the editor highlights the first entry without loading it; the
-    // pane still holds the page it had, and Save writes there.
-    void saveWritesThePaneFileAfterTheSelectionMovedOn()
+    // Closing the editor keeps the selection on the page the pane holds, and
+    // Save writes there.
+    void saveWritesThePaneFileAfterTheEditorCloses()
     {
         const QString a = site->write(QStringLiteral("a.htm"), "page a");
         const QString b = site->write(QStringLiteral("b.htm"), "page b");
@@ -372,7 +413,7 @@ private Q_SLOTS:
         Form1->Edit2->setText(site->path());
         prompter.onModal();
         Form1->OpenFileForEditingButtonClick();
-        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->ListBox1->selectedRow(), 1);
         QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("page b"));
         typeInPane(QStringLiteral("new "));
         QCOMPARE(Form1->Label5->text(), b);

@@ -6,6 +6,7 @@
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
+#include "platform/textfile.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/hints.h"
@@ -229,6 +230,15 @@ void TForm1::createControls()
     connect(SaveProjectButton, &QPushButton::clicked, this, &TForm1::SaveProjectButtonClick);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Edit1, &QLineEdit::returnPressed, this, [this] { Edit1KeyPress(QLatin1Char('\r')); });
+    // A description is one line: a pasted line break becomes a space.
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const QString line = platform::flattenedToOneLine(text);
+        if (line == text)
+            return;
+        const int cursor = Edit1->cursorPosition();
+        Edit1->setText(line);
+        Edit1->setCursorPosition(std::min(cursor, int(line.size())));
+    });
     connect(SpinButton1, &SpinButton::upClicked, this, &TForm1::SpinbuttonUpClick);
     connect(SpinButton1, &SpinButton::downClicked, this, &TForm1::SpinbuttonDownClick);
     connect(ListBox1, &ListBox::userSelected, this, &TForm1::ListBox1Click);

@@ -92,6 +92,8 @@ void TForm1::showPage(const QString &entry)
     const platform::PaneText page = panes::readPaneFile(path);
     previewFilePath = path;
     previewEncoding = page.encoding;
+    // The pane holds a page file now: Save writes to it.
+    Save1->setEnabled(true);
     panes::setPaneText(RichEdit2, page.text);
     Label6->clear();
 }

@@ -240,9 +240,10 @@ private Q_SLOTS:
     }
 
     // Closing reloads the main window's preview pane from the selected page,
-    // which the editor may just have saved, then highlights the first entry
-    // of both lists without loading it.
-    void closingReloadsThePreviewAndHighlightsTheFirstEntry()
+    // which the editor may just have saved, and both lists stay on that page:
+    // the entry they highlight is the one the window shows, so Return writes
+    // the description box to that entry and to no other.
+    void closingReloadsThePreviewAndKeepsItsEntrySelected()
     {
         QString a, b;
         showSecondPage(a, b);
@@ -256,9 +257,12 @@ private Q_SLOTS:
         QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("saved page b"));
         QCOMPARE(Form1->Label6->text(), QString());
         QVERIFY(!Form1->RichEdit2->document()->isModified());
-        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
-        QCOMPARE(Form1->ListBox2->selectedRow(), 0);
-        QCOMPARE(Form1->Edit1->text(), QString()); // no click handling ran
+        QCOMPARE(Form1->ListBox1->selectedRow(), 1);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 1);
+
+        Form1->Edit1->setText(QStringLiteral("New B"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->ListBox2->entries(), QStringList({"A", "New B"}));
     }
 
     void cancelKeepsTheEditorOpenButReloadsThePreview()
@@ -277,7 +281,7 @@ private Q_SLOTS:
         Form3->Exit1->trigger();
         QVERIFY(!Form3->isVisible());
         QCOMPARE(Form3->text(), QStringLiteral("unsaved"));
-        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->ListBox1->selectedRow(), 1);
     }
 
     void closingWithoutPagesLoadsAndSelectsNothing_data()
@@ -299,8 +303,8 @@ private Q_SLOTS:
         Form3->close();
         QVERIFY(!Form3->isVisible());
         QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("as it was"));
-        QCOMPARE(Form1->ListBox1->selectedRow(), emptyLists ? -1 : 0);
-        QCOMPARE(Form1->ListBox2->selectedRow(), emptyLists ? -1 : 0);
+        QCOMPARE(Form1->ListBox1->selectedRow(), -1);
+        QCOMPARE(Form1->ListBox2->selectedRow(), -1);
     }
 
     // The error is shown, and the editor still closes: otherwise a page gone
@@ -316,7 +320,7 @@ private Q_SLOTS:
         Form3->close();
         QVERIFY(!Form3->isVisible());
         QCOMPARE(Form1->RichEdit2->toPlainText(), shown);
-        QCOMPARE(Form1->ListBox1->selectedRow(), 0);
+        QCOMPARE(Form1->ListBox1->selectedRow(), 1);
         QVERIFY(prompter.allAnswered());
     }
 

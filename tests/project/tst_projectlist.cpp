@@ -8,6 +8,8 @@
 #include "windowsfixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -242,6 +244,20 @@ private Q_SLOTS:
         Form1->Edit1->setText(QStringLiteral("by button"));
         QTest::mouseClick(Form1->Button2, Qt::LeftButton);
         QCOMPARE(Form1->ListBox2->entry(1), QStringLiteral("by button"));
+    }
+
+    // The description box holds one line: a pasted line break is a space.
+    void aPastedLineBreakBecomesASpace()
+    {
+        loadSite();
+        clickRow(Form1->ListBox1, 0);
+        Form1->Edit1->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("One\r\nTwo\nThree"));
+        Form1->Edit1->setFocus();
+        QTest::keyClick(Form1->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("One Two Three"));
+        QTest::keyClick(Form1->Edit1, Qt::Key_Return);
+        QCOMPARE(Form1->ListBox2->entry(0), QStringLiteral("One Two Three"));
     }
 
     void editingWithoutSelectionChangesNoEntry()

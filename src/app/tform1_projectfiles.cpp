@@ -37,8 +37,7 @@ void TForm1::SaveProjectButtonClick()
                 this, QStringLiteral("A previous project file exists. Do you want to replace it?"),
                 platform::ConfirmButtons::YesNoCancel) != platform::Answer::Yes)
             return;
-        project::writeProjectFile(project::pageListFile, ListBox1->entries());
-        project::writeProjectFile(project::descriptionListFile, ListBox2->entries());
+        project::writeProject(ListBox1->entries(), ListBox2->entries());
         showProjectSaved(Label7);
     });
 }

@@ -10,7 +10,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -98,23 +100,38 @@ bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes)
 
 void writeFileBytes(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo info(path);
-    // A write-protected page, or one in a write-protected folder, is not
+    writeFilesTogether({{path, bytes, path}});
+}
+
+void writeFilesTogether(const QList<FileToWrite> &files)
+{
+    // A write-protected file, or one in a write-protected folder, is not
     // replaced behind the user's back, and a folder is never a file to write.
-    if (path.isEmpty() || info.isDir() || isWriteProtected(path) ||
-        isWriteProtected(info.absolutePath()))
-        throw cannotCreateFile(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotCreateFile(path);
-    // The old file is replaced only once every byte of the new one is on the
-    // disk; otherwise the new one is dropped and the old one stays as it was.
-    if (!reachedTheDisk(file, bytes)) {
-        file.cancelWriting();
-        throw cannotCreateFile(path);
+    for (const FileToWrite &file : files) {
+        const QFileInfo info(file.path);
+        if (file.path.isEmpty() || info.isDir() || isWriteProtected(file.path) ||
+            isWriteProtected(info.absolutePath()))
+            throw cannotCreateFile(file.nameInErrors);
     }
-    if (!file.commit())
-        throw cannotCreateFile(path);
+    // Each new file is written beside its old one; the old ones are replaced
+    // only once every byte of every new one is on the disk. Otherwise the new
+    // ones are dropped and the old ones stay as they were.
+    std::vector<std::unique_ptr<QSaveFile>> written;
+    const auto dropAll = [&] {
+        for (const auto &file : written)
+            file->cancelWriting();
+    };
+    for (const FileToWrite &file : files) {
+        written.push_back(std::make_unique<QSaveFile>(file.path));
+        QSaveFile &saveFile = *written.back();
+        if (!saveFile.open(QIODevice::WriteOnly) || !reachedTheDisk(saveFile, file.bytes)) {
+            dropAll();
+            throw cannotCreateFile(file.nameInErrors);
+        }
+    }
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (!written[i]->commit())
+            throw cannotCreateFile(files[qsizetype(i)].nameInErrors);
 }
 
 void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding)

@@ -35,6 +35,17 @@ PaneText readPaneTextFile(const QString &path);
 // and a clear error when the encoding cannot hold the text; the file on disk
 // is then untouched.
 void writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// Files that belong together, written all or none: when one cannot be
+// written, none of the old files is replaced. Errors name the file as
+// `nameInErrors`.
+struct FileToWrite
+{
+    QString path;
+    QByteArray bytes;
+    QString nameInErrors;
+};
+void writeFilesTogether(const QList<FileToWrite> &files);
 void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding);
 
 // The list text form: every entry followed by CR LF, the last one included.

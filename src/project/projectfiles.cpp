@@ -22,16 +22,34 @@ QStringList readProjectFile(const QString &name)
     return platform::readListFile(name, name);
 }
 
-void writeProjectFile(const QString &name, const QStringList &entries)
+namespace {
+
+QByteArray projectFileBytes(const QStringList &entries)
 {
-    QStringList lines;
-    lines.reserve(entries.size());
     // A line break inside an entry would make two entries of it on reading
     // and pair every later page with the description of another, and a NUL
     // would end the text there.
+    QStringList lines;
+    lines.reserve(entries.size());
     for (const QString &entry : entries)
         lines << platform::flattenedToOneLine(entry);
-    platform::writeListFile(name, lines, name);
+    return platform::joinListText(lines).toUtf8();
+}
+
+} // namespace
+
+void writeProjectFile(const QString &name, const QStringList &entries)
+{
+    platform::writeFilesTogether({{name, projectFileBytes(entries), name}});
+}
+
+void writeProject(const QStringList &pages, const QStringList &descriptions)
+{
+    // Both or neither: a new l1 beside the old l2 would pair every page with
+    // the description of another on the next load.
+    platform::writeFilesTogether(
+        {{pageListFile, projectFileBytes(pages), pageListFile},
+         {descriptionListFile, projectFileBytes(descriptions), descriptionListFile}});
 }
 
 } // namespace project

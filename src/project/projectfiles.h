@@ -22,5 +22,7 @@ QStringList readProjectFile(const QString &name);
 // or NUL inside an entry written as a space); throws "Cannot create file l1"
 // (or l2).
 void writeProjectFile(const QString &name, const QStringList &entries);
+// Replaces both project files, or neither when one cannot be written.
+void writeProject(const QStringList &pages, const QStringList &descriptions);
 
 } // namespace project

@@ -196,8 +196,8 @@ private Q_SLOTS:
         prompter.expectError(QStringLiteral("Cannot create file %1.").arg(fullAtL2 ? "l2" : "l1"));
         onAFullDisk([] { QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton); });
         QVERIFY(prompter.allAnswered());
-        QCOMPARE(TestSite::read(site->file(QStringLiteral("l1"))),
-                 fullAtL2 ? QByteArray("a\r\n") : oldL1);
+        // Both files or neither.
+        QCOMPARE(TestSite::read(site->file(QStringLiteral("l1"))), oldL1);
         QCOMPARE(TestSite::read(site->file(QStringLiteral("l2"))), oldL2);
         QCOMPARE(filesInSite(), QStringList({"l1", "l2"}));
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));

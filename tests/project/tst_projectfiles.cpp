@@ -236,8 +236,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QByteArray>("l1After"); // null: no file
         QTest::addColumn<QByteArray>("l2After");
+        // Both files or neither: a new l1 beside the old l2 would pair the
+        // pages with other descriptions on the next load.
         QTest::newRow("l2") << "l2"
-                            << "Cannot create file l2." << QByteArray("new\r\n") << QByteArray();
+                            << "Cannot create file l2." << QByteArray("Old\r\n") << QByteArray();
         QTest::newRow("l1") << "l1"
                             << "Cannot create file l1." << QByteArray() << QByteArray("Old\r\n");
     }
@@ -249,11 +251,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, l1After);
         QFETCH(QByteArray, l2After);
         QDir(site->path()).mkdir(folder);
-        if (folder == QLatin1String("l1"))
-            site->write(QStringLiteral("l2"), "Old\r\n");
+        site->write(folder == QLatin1String("l1") ? QStringLiteral("l2") : QStringLiteral("l1"),
+                    "Old\r\n");
         setLists({"new"}, {"New"});
         Form1->Label7->setText(QStringLiteral("Project Not Saved .."));
-        // A folder named l1 is no project file: nothing is asked.
+        // A folder named l1 is no project file: nothing is asked then.
+        if (folder == QLatin1String("l2"))
+            prompter.answerConfirm(
+                Answer::Yes,
+                QStringLiteral("A previous project file exists. Do you want to replace it?"));
         prompter.expectError(message);
         QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton);
         if (!l1After.isNull())

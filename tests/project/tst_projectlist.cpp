@@ -99,6 +99,21 @@ private Q_SLOTS:
         QCOMPARE(Form1->ListBox2->entries(), pages + pages);
     }
 
+    // A file whose name starts with ":" is stored as a full path, so that it
+    // still names the same file once the current directory has moved.
+    void aColonNameIsStoredAsAFullPath()
+    {
+        site->write(QStringLiteral(":colon.htm"), "the listed page");
+        TestSite elsewhere;
+        elsewhere.write(QStringLiteral(":colon.htm"), "another folder's page");
+        loadSite();
+        QVERIFY(Form1->ListBox1->entries().contains(page(":colon.htm")));
+        const int row = int(Form1->ListBox1->entries().indexOf(page(":colon.htm")));
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        clickRow(Form1->ListBox1, row);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("the listed page"));
+    }
+
     void typedMaskAndBasePathAreKept()
     {
         Form1->Edit2->setText(site->path());

@@ -7,7 +7,9 @@
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
+#include "ui/anchorlayout.h"
 #include "ui/controls.h"
+#include "ui/elidedlabel.h"
 #include "ui/errorbox.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
@@ -64,7 +66,10 @@ TForm1::TForm1(QWidget *parent)
     setFocusOrder();
     FormCreate();
 
-    resize(600, 510);
+    // The design is for a window of 600 by 510 with its menu bar; larger
+    // text scales it.
+    layOutControls(510 - menuBar()->sizeHint().height());
+    resize(QSize(600, 510) * static_cast<ui::AnchorLayout *>(client_->layout())->scale());
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -85,7 +90,8 @@ void TForm1::createControls()
     headingFont.setBold(true);
     Panel1->setFont(headingFont);
 
-    Panel2 = makeLabel(c, "Panel2", QString());
+    // Elided where too long for its place.
+    Panel2 = named(new ui::ElidedLabel(QString(), c), "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Panel2->setTextFormat(Qt::PlainText);
@@ -94,42 +100,32 @@ void TForm1::createControls()
     selectFilesbutton =
         makeButton(c, "selectFilesbutton", QStringLiteral("Select Directory"),
                    QStringLiteral("Load the names of the files to be included in the project."));
-    selectFilesbutton->setGeometry(5, 45, 120, 25);
     LoadProjectButton = makeButton(
         c, "LoadProjectButton", QStringLiteral("Load Project"),
         QStringLiteral(
             "If you have saved a previous project, you can reload it by pressing this button"));
-    LoadProjectButton->setGeometry(5, 74, 120, 25);
     SaveProjectButton =
         makeButton(c, "SaveProjectButton", QStringLiteral("SaveProjectButton"),
                    QStringLiteral("Press this button to save the current project. "));
-    SaveProjectButton->setGeometry(5, 103, 120, 25);
 
     Label10 = makeLabel(c, "Label10", QStringLiteral("Base Dir->"), true);
-    Label10->setGeometry(133, 47, 66, 20);
     Edit2 = named(new QLineEdit(c), "Edit2");
     setHint(Edit2, QStringLiteral("Enter the full path of your main page here."));
-    Edit2->setGeometry(200, 46, 220, 22);
     Label7 = makeLabel(c, "Label7", QString());
-    Label7->setGeometry(200, 69, 220, 16);
 
     Label3 = makeLabel(c, "Label3", QStringLiteral("Edit Descriptions:"), true);
-    Label3->setGeometry(133, 87, 200, 18);
     Edit1 = named(new QLineEdit(c), "Edit1");
     setHint(Edit1, QStringLiteral("You can edit the descriptions below using this box. Press "
                                   "return when you have finished. "));
-    Edit1->setGeometry(133, 106, 244, 22);
     Button2 = makeButton(c, "Button2", QStringLiteral("Enter"),
                          QStringLiteral("Press this button or press return to enter the "
                                         "description you have entered in the box on the left."));
     QFont tiny = Button2->font();
     tiny.setPointSize(7);
     Button2->setFont(tiny);
-    Button2->setGeometry(380, 106, 40, 22);
 
     Panel3 = named(new QFrame(c), "Panel3");
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel3->setGeometry(428, 43, 167, 87);
     Button3 = makeButton(Panel3, "Button3", QStringLiteral("New Project"));
     Button3->setGeometry(5, 3, 157, 25);
     Button1 = makeButton(Panel3, "Button1", QStringLiteral("Write Drop-down Menu"),
@@ -143,14 +139,11 @@ void TForm1::createControls()
     setHint(
         SpinButton1,
         QStringLiteral("Move Files in the list up or down. Use the scroll bars to view files!"));
-    SpinButton1->setGeometry(5, 138, 18, 44);
     ListBox1 = named(new ListBox(c), "ListBox1");
     setHint(ListBox1, QStringLiteral("List of filenames to include in the project. The selected "
                                      "file will appear below. Right click the mouse to delete."));
-    ListBox1->setGeometry(26, 138, 170, 150);
     ListBox2 = named(new ListBox(c), "ListBox2");
     setHint(ListBox2, QStringLiteral("Descriptions: you can edit these using the box above. "));
-    ListBox2->setGeometry(200, 138, 170, 150);
     RichEdit1 = named(new QPlainTextEdit(c), "RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -159,23 +152,18 @@ void TForm1::createControls()
     setHint(
         RichEdit1,
         QStringLiteral("Click the button below to open this file in the editor - for saving, etc"));
-    RichEdit1->setGeometry(374, 138, 221, 150);
 
     DeleteSelectedItemButton = makeButton(
         c, "DeleteSelectedItemButton", QStringLiteral("Delete Selected Item"),
         QStringLiteral("Select an item in the list above and press here to delete it. "));
-    DeleteSelectedItemButton->setGeometry(26, 292, 170, 25);
     InsertTitleButton2 = makeButton(
         c, "InsertTitleButton2", QStringLiteral("Add Title from Fiile"),
         QStringLiteral("Replace the current description with the title from the selected file. Use "
                        "Tools Menu to Add Titles to All descriptions"));
-    InsertTitleButton2->setGeometry(200, 292, 170, 25);
     Button4 = makeButton(c, "Button4", QStringLiteral("Add New Title to File"));
-    Button4->setGeometry(200, 320, 170, 25);
     OpenFileForEditingButton =
         makeButton(c, "OpenFileForEditingButton", QStringLiteral("Open Text Editor"),
                    QStringLiteral("Open the text editor to save or edit your TOC or menu file. "));
-    OpenFileForEditingButton->setGeometry(374, 292, 221, 25);
     Gauge1 = named(new QProgressBar(c), "Gauge1");
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
@@ -184,28 +172,23 @@ void TForm1::createControls()
     Gauge1->setStyleSheet(
         QStringLiteral("QProgressBar { background: yellow; border: 1px solid gray; color: black; }"
                        "QProgressBar::chunk { background: blue; }"));
-    Gauge1->setGeometry(374, 322, 221, 20);
     Gauge1->hide();
 
     Label2 = makeLabel(c, "Label2", QStringLiteral("Directory:"), true);
-    Label2->setGeometry(5, 322, 60, 16);
     Label2->hide();
-    Label1 = makeLabel(c, "Label1", QString());
+    // Elided where too long for its place.
+    Label1 = named(new ui::ElidedLabel(QString(), c), "Label1");
     Label1->setFont(tiny);
-    Label1->setGeometry(5, 338, 180, 14);
     Label1->hide();
 
     Label8 = makeLabel(c, "Label8", QStringLiteral("Title:"));
-    Label8->setGeometry(5, 350, 30, 16);
-    Label9 = makeLabel(c, "Label9", QStringLiteral("Title"));
-    Label9->setGeometry(36, 350, 160, 16);
+    // Elided where too long for its place.
+    Label9 = named(new ui::ElidedLabel(QStringLiteral("Title"), c), "Label9");
     Label4 = makeLabel(c, "Label4", QStringLiteral("File:"));
-    Label4->setGeometry(200, 350, 26, 16);
-    Label5 = makeLabel(c, "Label5", QStringLiteral("Filename"));
-    Label5->setGeometry(228, 350, 200, 16);
+    // Elided where too long for its place.
+    Label5 = named(new ui::ElidedLabel(QStringLiteral("Filename"), c), "Label5");
     Label6 = makeLabel(c, "Label6", QString());
     setHint(Label6, QStringLiteral("This message shows when the file below is not saved."));
-    Label6->setGeometry(430, 350, 165, 16);
     for (QLabel *label : {Label5, Label9})
         label->setTextFormat(Qt::PlainText);
     for (QLabel *red : {Label6, Label7})
@@ -217,7 +200,6 @@ void TForm1::createControls()
     RichEdit2->setTabChangesFocus(true);
     panes::keepPlainLineBreaks(RichEdit2);
     setHint(RichEdit2, QStringLiteral("Right click the mouse to open this page in the editor."));
-    RichEdit2->setGeometry(5, 368, 590, 86);
 
     ListBox3 = named(new QListWidget(c), "ListBox3");
     ListBox3->hide();
@@ -257,6 +239,72 @@ void TForm1::createControls()
     for (QWidget *w : std::initializer_list<QWidget *>{Button1, WriteCodeButton, Button2,
                                                        SpinButton1, DeleteSelectedItemButton})
         w->setEnabled(false);
+}
+
+void TForm1::layOutControls(int clientHeight)
+{
+    using ui::Anchor;
+    // Along the width, the three list columns share the extra room; the
+    // buttons under them keep their size and move with their column, and
+    // shrink with it only where the window is smaller than designed.
+    constexpr Anchor kFixed{0, 0};
+    constexpr Anchor kStretch{0, 1};
+    constexpr Anchor kRight{1, 0};
+    constexpr Anchor kColumn1{0, 1.0 / 3};
+    constexpr Anchor kColumn2{1.0 / 3, 1.0 / 3};
+    constexpr Anchor kColumn3{2.0 / 3, 1.0 / 3};
+    constexpr Anchor kUnderColumn1{0, 0, 1.0 / 3};
+    constexpr Anchor kUnderColumn2{1.0 / 3, 0, 1.0 / 3};
+    constexpr Anchor kUnderColumn3{2.0 / 3, 0, 1.0 / 3};
+    constexpr Anchor kCaptionOfColumn2{1.0 / 3, 0, 0};
+    // Down the height, the lists and the preview pane share it.
+    constexpr Anchor kLists{0, 0.5};
+    constexpr Anchor kUnderLists{0.5, 0};
+    constexpr Anchor kPreview{0.5, 0.5};
+    constexpr Anchor kBottom{1, 0};
+
+    const QSize base(600, clientHeight);
+    auto *layout = new ui::AnchorLayout(client_, base, base - QSize(80, 90));
+    struct Place
+    {
+        QWidget *control;
+        QRect base;
+        Anchor horizontal;
+        Anchor vertical;
+    };
+    const Place places[] = {
+        {Panel1, {5, 5, 590, 34}, kStretch, kFixed},
+        {selectFilesbutton, {5, 45, 120, 25}, kFixed, kFixed},
+        {LoadProjectButton, {5, 74, 120, 25}, kFixed, kFixed},
+        {SaveProjectButton, {5, 103, 120, 25}, kFixed, kFixed},
+        {Label10, {133, 47, 66, 20}, kFixed, kFixed},
+        {Edit2, {200, 46, 220, 22}, kStretch, kFixed},
+        {Label7, {200, 69, 220, 16}, kStretch, kFixed},
+        {Label3, {133, 87, 200, 18}, kFixed, kFixed},
+        {Edit1, {133, 106, 244, 22}, kStretch, kFixed},
+        {Button2, {380, 106, 40, 22}, kRight, kFixed},
+        {Panel3, {428, 43, 167, 87}, kRight, kFixed},
+        {SpinButton1, {5, 138, 18, 44}, kFixed, kFixed},
+        {ListBox1, {26, 138, 170, 150}, kColumn1, kLists},
+        {ListBox2, {200, 138, 170, 150}, kColumn2, kLists},
+        {RichEdit1, {374, 138, 221, 150}, kColumn3, kLists},
+        {DeleteSelectedItemButton, {26, 292, 170, 25}, kUnderColumn1, kUnderLists},
+        {InsertTitleButton2, {200, 292, 170, 25}, kUnderColumn2, kUnderLists},
+        {Button4, {200, 320, 170, 25}, kUnderColumn2, kUnderLists},
+        {OpenFileForEditingButton, {374, 292, 221, 25}, kUnderColumn3, kUnderLists},
+        {Gauge1, {374, 322, 221, 20}, kUnderColumn3, kUnderLists},
+        {Label2, {5, 322, 60, 16}, kFixed, kUnderLists},
+        {Label1, {5, 338, 180, 14}, kColumn1, kUnderLists},
+        {Label8, {5, 350, 30, 16}, kFixed, kUnderLists},
+        {Label9, {36, 350, 160, 16}, kColumn1, kUnderLists},
+        {Label4, {200, 350, 26, 16}, kCaptionOfColumn2, kUnderLists},
+        {Label5, {228, 350, 200, 16}, kColumn2, kUnderLists},
+        {Label6, {430, 350, 165, 16}, kColumn3, kUnderLists},
+        {RichEdit2, {5, 368, 590, 86}, kStretch, kPreview},
+        {Panel2, {5, clientHeight - 25, 590, 20}, kStretch, kBottom},
+    };
+    for (const Place &place : places)
+        layout->place(place.control, place.base, place.horizontal, place.vertical);
 }
 
 void TForm1::createMainMenu()
@@ -508,19 +556,6 @@ void TForm1::Wizard1Click()
 {
     Button3Click();
     prompter().showModal(WizardForm);
-}
-
-void TForm1::placeEdgePanels()
-{
-    const int width = client_->width();
-    Panel1->setGeometry(5, 5, width - 10, 34);
-    Panel2->setGeometry(5, client_->height() - 25, width - 10, 20);
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    placeEdgePanels();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

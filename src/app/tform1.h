@@ -191,7 +191,6 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -199,7 +198,7 @@ private:
     void createMainMenu();
     void createPopupMenus();
     void setFocusOrder();
-    void placeEdgePanels();
+    void layOutControls(int clientHeight);
     void replaceSelectedDescription();
     void writeCode(writers::CodeKind kind);
     void moveSelectedEntry(int step);

@@ -14,12 +14,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -743,6 +743,55 @@ private Q_SLOTS:
         QCOMPARE(Form1->isVisible(), !closes);
         destroyForms();
         createForms(&prompter);
+    }
+
+    // The window at its default size keeps the design's places; larger, the
+    // lists and panes take the room and the buttons keep their size; at every
+    // size down to its minimum no two visible controls overlap, each stays
+    // inside the window, and every button's caption fits.
+    void resizing_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("default") << 1.0;
+        QTest::newRow("twice") << 2.0;
+        QTest::newRow("minimum") << 0.0;
+    }
+    void resizing()
+    {
+        QFETCH(double, factor);
+        const QSize defaultSize = Form1->size();
+        QCOMPARE(defaultSize, QSize(600, 510));
+        const QRect listAtDefault = Form1->ListBox1->geometry();
+        const QRect previewAtDefault = Form1->RichEdit2->geometry();
+        QCOMPARE(listAtDefault, QRect(26, 138, 170, 150));
+        QCOMPARE(Form1->OpenFileForEditingButton->geometry(), QRect(374, 292, 221, 25));
+        Form1->resize(factor > 0 ? defaultSize * factor : Form1->minimumSizeHint());
+        QCoreApplication::processEvents();
+        if (factor == 0)
+            QVERIFY(Form1->width() < defaultSize.width());
+        if (factor > 1) {
+            QVERIFY(Form1->ListBox1->width() > listAtDefault.width());
+            QVERIFY(Form1->ListBox1->height() > listAtDefault.height());
+            QVERIFY(Form1->RichEdit2->height() > previewAtDefault.height());
+            QCOMPARE(Form1->OpenFileForEditingButton->size(), QSize(221, 25));
+        }
+        QWidget *client = Form1->centralWidget();
+        QList<QWidget *> shown;
+        for (QObject *child : client->children())
+            if (auto *widget = qobject_cast<QWidget *>(child); widget && widget->isVisible())
+                shown << widget;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QVERIFY2(client->rect().contains(shown[i]->geometry()),
+                     qPrintable(shown[i]->objectName()));
+            for (qsizetype j = i + 1; j < shown.size(); ++j)
+                QVERIFY2(
+                    !shown[i]->geometry().intersects(shown[j]->geometry()),
+                    qPrintable(shown[i]->objectName() + QLatin1Char('/') + shown[j]->objectName()));
+        }
+        for (QPushButton *button : Form1->findChildren<QPushButton *>())
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                     qPrintable(button->objectName()));
+        Form1->resize(defaultSize);
     }
 
     void wizardStartsANewProjectEvenWhenCancelled()

@@ -73,6 +73,12 @@ int main(int argc, char **argv)
 
     Form1->ListBoxToMemo();
     save(Form1, QStringLiteral("main-toc"));
+    const QSize designed = Form1->size();
+    Form1->resize(designed * 1.5);
+    save(Form1, QStringLiteral("main-large"));
+    Form1->resize(Form1->minimumSizeHint());
+    save(Form1, QStringLiteral("main-small"));
+    Form1->resize(designed);
 
     prompter.onModal([](QWidget *editor) { save(editor, QStringLiteral("editor-code")); });
     Form1->OpenFileForEditingButtonClick();

@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 
 #include "chooser/folderpaths.h"
+#include "chooser/placement.h"
 #include "chooser/tform2.h"
 #include "panes/panetext.h"
 #include "panes/textpane.h"
@@ -192,19 +193,17 @@ void TForm1::Button3Click()
 void TForm1::selectFilesbuttonClick()
 {
     if (!Form2->isVisible()) {
-        // Beside the main window: at its right, else at its left, where the
-        // screen leaves room.
-        const int width = Form2->frameGeometry().width();
-        QPoint place = frameGeometry().topRight() + QPoint(4, 0);
-        if (const QScreen *screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            if (place.x() + width > area.right()) {
-                const int left = frameGeometry().left() - 4 - width;
-                place.setX(left >= area.left() ? left
-                                               : std::max(area.left(), area.right() - width));
-            }
-        }
-        Form2->move(place);
+        // Beside the main window where the screen has room, else where it
+        // hides the fewest of the main window's buttons.
+        QList<QRect> buttons;
+        for (const QPushButton *button : findChildren<QPushButton *>())
+            if (button->isVisible())
+                buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+        const QRect area = screen() ? screen()->availableGeometry() : QRect();
+        Form2->move(area.isValid()
+                        ? chooser::placeBeside(frameGeometry(), Form2->frameGeometry().size(), area,
+                                               buttons)
+                        : frameGeometry().topRight() + QPoint(4, 0));
     }
     Form2->show();
     Form2->raise();

@@ -7,6 +7,7 @@
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "project/pagelisting.h"
+#include "ui/anchorlayout.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/hints.h"
@@ -76,7 +77,7 @@ TForm2::TForm2(QWidget *parent)
     font.setBold(true);
     setFont(font);
     createControls();
-    resize(560, 445);
+    layOutControls();
     FormCreate();
 }
 
@@ -84,25 +85,20 @@ void TForm2::createControls()
 {
     Label1 = named(new QLabel(QStringLiteral("File & Name"), this), "Label1");
     Label1->setTextFormat(Qt::PlainText);
-    Label1->setGeometry(15, 10, 250, 16);
     Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit1->setGeometry(15, 28, 250, 22);
 
     FilDlg = named(new QListWidget(this), "FilDlg");
     setHint(FilDlg, QStringLiteral("List of Files in Your Selected Directory. "));
     FilDlg->setSelectionMode(QAbstractItemView::SingleSelection);
     FilDlg->setUniformItemSizes(true);
-    FilDlg->setGeometry(15, 56, 250, 250);
 
     Label2 = named(new QLabel(QStringLiteral("&Directories"), this), "Label2");
-    Label2->setGeometry(280, 56, 120, 16);
     Label3 = named(new QLabel(this), "Label3");
     QFont small = font();
     small.setBold(false);
     small.setPixelSize(8);
     Label3->setFont(small);
     Label3->setTextFormat(Qt::PlainText);
-    Label3->setGeometry(280, 10, 265, 12);
     DirectoryListBox1 = named(new QTreeWidget(this), "DirectoryListBox1");
     DirectoryListBox1->setHeaderHidden(true);
     DirectoryListBox1->setRootIsDecorated(false);
@@ -114,29 +110,23 @@ void TForm2::createControls()
         QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
     DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
-    DirectoryListBox1->setGeometry(280, 74, 265, 232);
     Label2->setBuddy(DirectoryListBox1);
 
     Label5 = named(new QLabel(QStringLiteral("List Files of &Type"), this), "Label5");
-    Label5->setGeometry(15, 312, 250, 16);
     FilterComboBox1 = named(new QComboBox(this), "FilterComboBox1");
     FilterComboBox1->setEditable(false);
     FilterComboBox1->addItem(QStringLiteral("HTML Files"), kDefaultMask);
     FilterComboBox1->addItem(QStringLiteral("All Files"), QStringLiteral("*.*"));
-    FilterComboBox1->setGeometry(15, 330, 250, 24);
     Label5->setBuddy(FilterComboBox1);
 
     Label4 = named(new QLabel(QStringLiteral("Volume"), this), "Label4");
-    Label4->setGeometry(280, 312, 265, 16);
     DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
     setHint(DriveComboBox1, QStringLiteral("Select your drive."));
     DriveComboBox1->setToolTip(hintOf(DriveComboBox1));
-    DriveComboBox1->setGeometry(280, 330, 265, 24);
 
     Panel1 = named(new QFrame(this), "Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setHint(Panel1, QStringLiteral("Choose a file extension and then right click the file above."));
-    Panel1->setGeometry(15, 362, 250, 62);
     Label6 = named(new QLabel(QStringLiteral("Change Extension to ..."), Panel1), "Label6");
     Label6->setGeometry(8, 6, 234, 16);
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
@@ -150,14 +140,12 @@ void TForm2::createControls()
                                     QStringLiteral("Cancel"), this),
                     "BitBtn2");
     BitBtn2->setAutoDefault(false);
-    BitBtn2->setGeometry(340, 26, 95, 26);
     BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                     QStringLiteral("OK"), this),
                     "BitBtn1");
     setHint(BitBtn1, QStringLiteral("Click to use this directory."));
     BitBtn1->setToolTip(hintOf(BitBtn1));
     BitBtn1->setDefault(true);
-    BitBtn1->setGeometry(450, 26, 95, 26);
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Updatefilelist1 =
@@ -183,6 +171,48 @@ void TForm2::createControls()
     connect(DriveComboBox1, &QComboBox::activated, this, &TForm2::driveChosen);
     connect(FilterComboBox1, &QComboBox::activated, this, &TForm2::filterChosen);
     DirectoryListBox1->installEventFilter(this);
+}
+
+void TForm2::layOutControls()
+{
+    using ui::Anchor;
+    // The file list's column and the folder list's column share the extra
+    // room; the buttons keep their size at the right.
+    constexpr Anchor kFixed{0, 0};
+    constexpr Anchor kRight{1, 0};
+    constexpr Anchor kLeftColumn{0, 0.5};
+    constexpr Anchor kRightColumn{0.5, 0.5};
+    constexpr Anchor kRightColumnStart{0.5, 0};
+    constexpr Anchor kLists{0, 1};
+    constexpr Anchor kBottom{1, 0};
+    const QSize base(560, 445);
+    auto *layout = new ui::AnchorLayout(this, base, base - QSize(100, 100));
+    struct Place
+    {
+        QWidget *control;
+        QRect base;
+        Anchor horizontal;
+        Anchor vertical;
+    };
+    // A 15-pixel border on every side.
+    const Place places[] = {
+        {Label1, {15, 15, 250, 16}, kLeftColumn, kFixed},
+        {Edit1, {15, 33, 250, 22}, kLeftColumn, kFixed},
+        {FilDlg, {15, 61, 250, 250}, kLeftColumn, kLists},
+        {Label2, {280, 61, 120, 16}, kRightColumnStart, kFixed},
+        {Label3, {280, 15, 265, 12}, kRightColumn, kFixed},
+        {DirectoryListBox1, {280, 79, 265, 232}, kRightColumn, kLists},
+        {Label5, {15, 317, 250, 16}, kLeftColumn, kBottom},
+        {FilterComboBox1, {15, 335, 250, 24}, kLeftColumn, kBottom},
+        {Label4, {280, 317, 265, 16}, kRightColumn, kBottom},
+        {DriveComboBox1, {280, 335, 265, 24}, kRightColumn, kBottom},
+        {Panel1, {15, 367, 250, 62}, kFixed, kBottom},
+        {BitBtn2, {340, 31, 95, 26}, kRight, kFixed},
+        {BitBtn1, {450, 31, 95, 26}, kRight, kFixed},
+    };
+    for (const Place &place : places)
+        layout->place(place.control, place.base, place.horizontal, place.vertical);
+    resize(layout->sizeHint());
 }
 
 void TForm2::FormCreate()

@@ -73,6 +73,7 @@ protected:
 
 private:
     void createControls();
+    void layOutControls();
     void rebuildFolderList();
     void fillDrives();
     QIcon driveIcon(chooser::VolumeKind kind) const;

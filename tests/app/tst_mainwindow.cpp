@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
+#include "layoutcheck.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/hints.h"
@@ -775,22 +776,8 @@ private Q_SLOTS:
             QVERIFY(Form1->RichEdit2->height() > previewAtDefault.height());
             QCOMPARE(Form1->OpenFileForEditingButton->size(), QSize(221, 25));
         }
-        QWidget *client = Form1->centralWidget();
-        QList<QWidget *> shown;
-        for (QObject *child : client->children())
-            if (auto *widget = qobject_cast<QWidget *>(child); widget && widget->isVisible())
-                shown << widget;
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            QVERIFY2(client->rect().contains(shown[i]->geometry()),
-                     qPrintable(shown[i]->objectName()));
-            for (qsizetype j = i + 1; j < shown.size(); ++j)
-                QVERIFY2(
-                    !shown[i]->geometry().intersects(shown[j]->geometry()),
-                    qPrintable(shown[i]->objectName() + QLatin1Char('/') + shown[j]->objectName()));
-        }
-        for (QPushButton *button : Form1->findChildren<QPushButton *>())
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
-                     qPrintable(button->objectName()));
+        const QStringList problems = layoutProblems(Form1->centralWidget());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         Form1->resize(defaultSize);
     }
 

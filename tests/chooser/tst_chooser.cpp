@@ -1,6 +1,7 @@
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
+#include "layoutcheck.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
@@ -60,6 +61,40 @@ private Q_SLOTS:
     {
         endWindows(prompter);
         site.reset();
+    }
+
+    // The designed places at the default size with a 15-pixel border on
+    // every side; larger, both lists take the room and the buttons keep
+    // their size; down to the minimum nothing overlaps or is clipped.
+    void resizing_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("default") << 1.0;
+        QTest::newRow("twice") << 2.0;
+        QTest::newRow("minimum") << 0.0;
+    }
+    void resizing()
+    {
+        QFETCH(double, factor);
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        const QSize designed = Form2->size();
+        QCOMPARE(designed, QSize(560, 445));
+        QCOMPARE(Form2->Label1->geometry().topLeft(), QPoint(15, 15));
+        QCOMPARE(Form2->BitBtn1->geometry().right(), 560 - 15 - 1);
+        QCOMPARE(Form2->Panel1->geometry().bottom() + 1, 445 - 16);
+        const QSize filesAtDesign = Form2->FilDlg->size();
+        Form2->resize(factor > 0 ? designed * factor : Form2->minimumSizeHint());
+        QCoreApplication::processEvents();
+        if (factor > 1) {
+            QVERIFY(Form2->FilDlg->width() > filesAtDesign.width());
+            QVERIFY(Form2->DirectoryListBox1->height() > filesAtDesign.height());
+            QCOMPARE(Form2->BitBtn1->size(), QSize(95, 26));
+        }
+        const QStringList problems = layoutProblems(Form2);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        Form2->resize(designed);
+        Form2->hide();
     }
 
     void openingAFolderMovesEverything()

@@ -1,5 +1,6 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
+#include "chooser/placement.h"
 #include "chooser/volumes.h"
 
 #include <QDir>
@@ -22,6 +23,30 @@ class TestFolderListing : public QObject
     }
 
 private Q_SLOTS:
+    // The chooser beside the main window (600 wide at x 100 on a screen of
+    // `screenWidth`): at its right, else its left, else where it covers the
+    // fewest buttons, here the two at the main window's left (x 100 to 230).
+    void placementBesideTheMainWindow_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("mainX");
+        QTest::addColumn<int>("expectedX");
+        QTest::newRow("room at the right") << 1600 << 100 << 704;
+        QTest::newRow("room at the left only") << 1300 << 660 << 96;
+        QTest::newRow("no room: over the list, clear of the buttons") << 1000 << 100 << 440;
+    }
+    void placementBesideTheMainWindow()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(int, mainX);
+        QFETCH(int, expectedX);
+        const QRect main(mainX, 50, 600, 510);
+        const QList<QRect> buttons{{mainX + 5, 95, 120, 25}, {mainX + 130, 95, 100, 25}};
+        const QPoint placed =
+            chooser::placeBeside(main, QSize(560, 445), QRect(0, 0, screenWidth, 800), buttons);
+        QCOMPARE(placed, QPoint(expectedX, 50));
+    }
+
     void initTestCase()
     {
         for (const char *name : {"index.htm", "News.HTML", "about.html", "page.shtml", "shtml",

@@ -60,6 +60,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMainMenu();
     createPopupMenus();
+    createFindDialogs();
     setFocusOrder();
     FormCreate();
 

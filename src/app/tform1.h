@@ -18,6 +18,9 @@ class QPushButton;
 class HintTracker;
 class ListBox;
 class SpinButton;
+namespace panes {
+class FindReplaceDialog;
+}
 
 // The main window: the project, its lists and panes, and every command.
 class TForm1 : public QMainWindow
@@ -118,6 +121,10 @@ public:
     QAction *N2 = nullptr;
     QAction *OpenFileinEditor1 = nullptr;
 
+    // Find and replace in the preview pane (tform1_find.cpp).
+    panes::FindReplaceDialog *FindDialog1 = nullptr;
+    panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
+
     HintTracker *hintTracker() const { return hintTracker_; }
 
 public Q_SLOTS:
@@ -174,6 +181,8 @@ public Q_SLOTS:
     // Find and replace (tform1_find.cpp).
     void Find1Click();
     void Replace1Click();
+    bool ReplaceDialog1Find(panes::FindReplaceDialog *dialog);
+    void ReplaceDialog1Replace(panes::FindReplaceDialog *dialog);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -184,6 +193,7 @@ private:
     void createControls();
     void createMainMenu();
     void createPopupMenus();
+    void createFindDialogs();
     void setFocusOrder();
     void placeEdgePanels();
     void replaceSelectedDescription();

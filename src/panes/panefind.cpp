@@ -1,0 +1,133 @@
+#include "panes/panefind.h"
+
+#include "panes/findengine.h"
+#include "panes/findreplacedialog.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace panes {
+
+namespace {
+
+// The document's own text, where U+2029 ends a line: a position in it is a
+// cursor position, and it comes without the copy that turns line ends into
+// '\n'. A text to look for is put into the same form.
+QString documentText(const QPlainTextEdit *pane)
+{
+    return pane->document()->toRawText();
+}
+
+QString inDocumentForm(QString text)
+{
+    text.replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    return text;
+}
+
+// An edit of the pane's text that Undo does not take back. (The document
+// keeps no undo history while undo is off, so its earlier steps go too.)
+template <typename Edit> void editWithoutUndo(QPlainTextEdit *pane, Edit &&edit)
+{
+    QTextDocument *document = pane->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    edit(cursor);
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
+}
+
+void replaceSelection(QPlainTextEdit *pane, const QString &replacement)
+{
+    QTextCursor selection = pane->textCursor();
+    const int start = selection.selectionStart();
+    const int end = selection.selectionEnd();
+    editWithoutUndo(pane, [&](QTextCursor &cursor) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.insertText(replacement);
+    });
+    QTextCursor caret = pane->textCursor();
+    caret.setPosition(start + int(replacement.size()));
+    pane->setTextCursor(caret);
+}
+
+// Putting a change into the pane costs about as much per occurrence as for
+// some fifty characters of a long replaced stretch: many occurrences go in as
+// the whole stretch, a few far apart one by one. The end state is the same.
+constexpr qsizetype kCharactersPerOccurrence = 50;
+
+void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype findLength,
+                   const QString &replacement)
+{
+    editWithoutUndo(pane, [&](QTextCursor &cursor) {
+        if (change.replaced.size() * kCharactersPerOccurrence < change.text.size()) {
+            // From the back, so that the positions in front stay as they were.
+            for (auto at = change.replaced.crbegin(); at != change.replaced.crend(); ++at) {
+                cursor.setPosition(int(*at));
+                cursor.setPosition(int(*at + findLength), QTextCursor::KeepAnchor);
+                cursor.insertText(replacement);
+            }
+        } else {
+            cursor.setPosition(int(change.from));
+            cursor.setPosition(int(change.to), QTextCursor::KeepAnchor);
+            cursor.insertText(change.text);
+        }
+    });
+    QTextCursor caret = pane->textCursor();
+    caret.setPosition(int(change.caret));
+    pane->setTextCursor(caret);
+}
+
+} // namespace
+
+bool selectNextOccurrence(QPlainTextEdit *pane, const FindReplaceDialog &dialog)
+{
+    const QString what = inDocumentForm(dialog.findText());
+    const QTextCursor selection = pane->textCursor();
+    const qsizetype at =
+        findForward(documentText(pane), what, selection.selectionEnd(), dialog.options());
+    if (at < 0)
+        return false;
+    pane->setFocus(Qt::OtherFocusReason);
+    QTextCursor match = pane->textCursor();
+    match.setPosition(int(at));
+    match.setPosition(int(at + what.size()), QTextCursor::KeepAnchor);
+    pane->setTextCursor(match);
+    return true;
+}
+
+void replaceInPane(QPlainTextEdit *pane, const FindReplaceDialog &dialog,
+                   const std::function<bool()> &search)
+{
+    const QString what = inDocumentForm(dialog.findText());
+    if (what.isEmpty())
+        return;
+    const QString replacement = dialog.replaceText();
+    const QTextCursor selection = pane->textCursor();
+
+    if (dialog.lastPressed() != FindReplaceDialog::Button::ReplaceAll) {
+        if (!selectionIs(documentText(pane), selection.selectionStart(), selection.selectionEnd(),
+                         what) &&
+            !search())
+            return;
+        replaceSelection(pane, replacement);
+        return;
+    }
+
+    const ReplaceAll change =
+        replaceAll(documentText(pane), selection.selectionStart(), selection.selectionEnd(), what,
+                   inDocumentForm(replacement), dialog.options());
+    if (!change.replaced.isEmpty()) {
+        // A search that found an occurrence gave the pane the focus.
+        if (change.searchFound)
+            pane->setFocus(Qt::OtherFocusReason);
+        putReplaceAll(pane, change, what.size(), replacement);
+    }
+    // The last pass: its search finds nothing behind the caret and says so.
+    search();
+}
+
+} // namespace panes

@@ -140,6 +140,9 @@ void FindReplaceDialog::openDialog()
     }
     raise();
     activateWindow();
+    // Ready to type over what was looked for last.
+    FindText->setFocus(Qt::ActiveWindowFocusReason);
+    FindText->selectAll();
 }
 
 void FindReplaceDialog::press(Button button)

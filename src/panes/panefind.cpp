@@ -109,9 +109,9 @@ void replaceInPane(QPlainTextEdit *pane, const FindReplaceDialog &dialog,
     const QTextCursor selection = pane->textCursor();
 
     if (dialog.lastPressed() != FindReplaceDialog::Button::ReplaceAll) {
-        if (!selectionIs(documentText(pane), selection.selectionStart(), selection.selectionEnd(),
-                         what) &&
-            !search())
+        // The selected text comes in the document's form too, and without
+        // taking a copy of the whole page.
+        if (selection.selectedText() != what && !search())
             return;
         replaceSelection(pane, replacement);
         return;

@@ -261,6 +261,8 @@ private Q_SLOTS:
         replaceEntry()->trigger();
         QCOMPARE(dialog->pos(), place);
         QCOMPARE(dialog->FindText->text(), QStringLiteral("two"));
+        // Ready to be typed over.
+        QCOMPARE(dialog->FindText->selectedText(), QStringLiteral("two"));
         QCOMPARE(dialog->ReplaceText->text(), QStringLiteral("2"));
         QCOMPARE(dialog->MatchCase->isChecked(), !editor);
         QVERIFY(dialog->WholeWord->isChecked());

@@ -1,9 +1,9 @@
 // Find and replace on large pages, through the real windows: Replace All of a
-// word that occurs 100,000 times in a 10 MB text, and Find Next of a word near
-// the end of a 50 MB text, each in the main window's preview pane and in the
-// editor, beside the engine alone and Python's str.replace and str.find on the
-// same text where python3 is installed. Build it as Release for figures worth
-// comparing.
+// word that occurs 100,000 times in a 10 MB text, Find Next of a word near the
+// end of a 50 MB text, and Find Next walking through the 10 MB text, each in
+// the main window's preview pane and in the editor, beside the engine alone and Python's
+// str.replace and str.find on the same text where python3 is installed. Build it as Release for
+// figures worth comparing.
 //
 //   bench_find
 #include "app/forms.h"
@@ -140,6 +140,22 @@ void findNextIn(const char *where, QPlainTextEdit *pane, panes::FindReplaceDialo
                 static_cast<long long>(text.size()));
 }
 
+// Presses of Find Next walking from one occurrence to the next, close by.
+void findNextWalk(const char *where, QPlainTextEdit *pane, panes::FindReplaceDialog *dialog,
+                  const QString &text, int presses)
+{
+    preparePane(pane, text);
+    dialog->FindText->setText(kWord);
+    QElapsedTimer timer;
+    timer.start();
+    for (int press = 0; press < presses; ++press)
+        dialog->FindNextButton->click();
+    const double took = msSince(timer);
+    std::printf("  %-12s Find Next   %8.3f ms a press over %d presses, each to the next "
+                "occurrence (the last at %d)\n",
+                where, took / presses, presses, pane->textCursor().selectionStart());
+}
+
 // Python on the same text, read from a UTF-8 file; its own clock.
 void python(const QString &text, bool replace)
 {
@@ -223,6 +239,11 @@ int main(int argc, char **argv)
     findNextIn("main window", Form1->RichEdit2, Form1->FindDialog1, fiftyMegabytes);
     findNextIn("editor", Form3->RichEdit1, Form3->FindDialog1, fiftyMegabytes);
     python(fiftyMegabytes, false);
+
+    std::printf("Find Next walking through the %lld occurrences of the 10 MB text:\n",
+                static_cast<long long>(tenMegabytes.count(kWord)));
+    findNextWalk("main window", Form1->RichEdit2, Form1->FindDialog1, tenMegabytes, 1000);
+    findNextWalk("editor", Form3->RichEdit1, Form3->FindDialog1, tenMegabytes, 1000);
 
     destroyForms();
     return 0;

@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace panes {
 
 namespace {
@@ -60,6 +62,33 @@ qsizetype findFrom(QStringView text, QStringView what, qsizetype from, FindOptio
 qsizetype findForward(QStringView text, QStringView what, qsizetype from, FindOptions options)
 {
     return findFrom(text, what, from, options, codePointBefore(text, from));
+}
+
+qsizetype findForwardNearFirst(qsizetype length,
+                               const std::function<QString(qsizetype, qsizetype)> &read,
+                               QStringView what, qsizetype from, FindOptions options,
+                               qsizetype nearLength)
+{
+    if (what.isEmpty() || from < 0 || from > length)
+        return -1;
+    // Two characters more on the left, so that Whole word sees a surrogate
+    // pair whole; on the right the find text's length and two more, so that
+    // an occurrence that starts in the stretch, and what follows it, lie in
+    // what was read.
+    const qsizetype margin = 2;
+    qsizetype start = from;
+    const qsizetype nearEnd = from + std::max<qsizetype>(nearLength, 1);
+    if (nearEnd + what.size() + margin < length) {
+        const qsizetype low = std::max<qsizetype>(0, from - margin);
+        const qsizetype high = nearEnd + what.size() + margin;
+        const qsizetype at = findForward(read(low, high), what, from - low, options);
+        if (at >= 0 && low + at < nearEnd)
+            return low + at;
+        start = nearEnd;
+    }
+    const qsizetype low = std::max<qsizetype>(0, start - margin);
+    const qsizetype at = findForward(read(low, length), what, start - low, options);
+    return at < 0 ? -1 : low + at;
 }
 
 bool selectionIs(QStringView text, qsizetype start, qsizetype end, QStringView what)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
+
 // Find and replace in a text pane, on the pane's text alone: the same rules
 // serve the preview pane and the editor. Positions count characters from 0,
 // one for each line break, as the pane's cursor counts them.
@@ -20,6 +22,16 @@ struct FindOptions
 // found. Case is folded character by character, so a match is always as long
 // as `what`. A word is made of letters and digits.
 qsizetype findForward(QStringView text, QStringView what, qsizetype from, FindOptions options);
+
+// The same search in a text of `length` characters that is read in stretches,
+// `read(from, to)` giving the characters [from, to): first the `nearLength`
+// characters from `from` on, and only when the occurrence is not among them
+// the rest of the text. A Find Next that finds the next occurrence close by
+// then reads little of a long page.
+qsizetype findForwardNearFirst(qsizetype length,
+                               const std::function<QString(qsizetype, qsizetype)> &read,
+                               QStringView what, qsizetype from, FindOptions options,
+                               qsizetype nearLength);
 
 // Whether the selection [start, end) is exactly `what`, character for
 // character and in the same case. An empty selection never is.

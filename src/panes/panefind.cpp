@@ -59,6 +59,9 @@ void replaceSelection(QPlainTextEdit *pane, const QString &replacement)
 // the whole stretch, a few far apart one by one. The end state is the same.
 constexpr qsizetype kCharactersPerOccurrence = 50;
 
+// How far Find Next looks before it takes the whole page.
+constexpr qsizetype kNearLength = 64 * 1024;
+
 void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype findLength,
                    const QString &replacement)
 {
@@ -87,8 +90,24 @@ bool selectNextOccurrence(QPlainTextEdit *pane, const FindReplaceDialog &dialog)
 {
     const QString what = inDocumentForm(dialog.findText());
     const QTextCursor selection = pane->textCursor();
-    const qsizetype at =
-        findForward(documentText(pane), what, selection.selectionEnd(), dialog.options());
+    // Most presses find the next occurrence close by: look there first, in a
+    // stretch read on its own, and take the whole page only when it is not.
+    QTextDocument *document = pane->document();
+    const qsizetype length = document->characterCount() - 1;
+    const auto read = [document, length](qsizetype from, qsizetype to) {
+        if (to == length && from < length / 2) {
+            // The document's own copy of its text is the fastest way to most of it.
+            QString rest = document->toRawText();
+            rest.remove(0, from);
+            return rest;
+        }
+        QTextCursor stretch(document);
+        stretch.setPosition(int(from));
+        stretch.setPosition(int(to), QTextCursor::KeepAnchor);
+        return stretch.selectedText();
+    };
+    const qsizetype at = findForwardNearFirst(length, read, what, selection.selectionEnd(),
+                                              dialog.options(), kNearLength);
     if (at < 0)
         return false;
     pane->setFocus(Qt::OtherFocusReason);

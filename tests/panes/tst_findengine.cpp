@@ -88,6 +88,33 @@ private Q_SLOTS:
         QCOMPARE(panes::findForward(text, what, from, {matchCase, wholeWord}), qsizetype(found));
     }
 
+    // Read in two stretches, the search finds what it finds in the whole text.
+    void findingNearFirstFindsTheSame()
+    {
+        QRandomGenerator random(3);
+        const QString letters = QStringLiteral("aAb -\n\u00e4");
+        const QString astral = QString::fromUtf16(u"\U0001D400");
+        for (int round = 0; round < 3000; ++round) {
+            QString text;
+            for (int n = random.bounded(0, 30); n > 0; --n)
+                text += random.bounded(8) == 0
+                            ? astral
+                            : QString(letters[random.bounded(int(letters.size()))]);
+            QString what;
+            for (int n = random.bounded(1, 4); n > 0; --n)
+                what += letters[random.bounded(int(letters.size()))];
+            const qsizetype from = random.bounded(int(text.size()) + 1);
+            const FindOptions options{random.bounded(2) == 1, random.bounded(2) == 1};
+            const qsizetype nearLength = random.bounded(1, 8);
+            const auto read = [&](qsizetype low, qsizetype high) {
+                return text.sliced(low, high - low);
+            };
+            QCOMPARE(
+                panes::findForwardNearFirst(text.size(), read, what, from, options, nearLength),
+                panes::findForward(text, what, from, options));
+        }
+    }
+
     void selectionIsExactlyTheFindText_data()
     {
         QTest::addColumn<int>("start");

@@ -333,6 +333,30 @@ private Q_SLOTS:
         QCOMPARE(text(), QStringLiteral("one two\none two one"));
     }
 
+    // A long page is read near the selection first: occurrences close by,
+    // far off and at the very end are all found.
+    void findNextInALongPage_data()
+    {
+        addWindowColumn();
+        addWindowRows();
+    }
+    void findNextInALongPage()
+    {
+        QString page(200000, QLatin1Char('x'));
+        for (int at : {10, 70000, 150000, 199997})
+            page.replace(at - 1, 5, QStringLiteral(" cat "));
+        page.truncate(200000);
+        start(page);
+        FindReplaceDialog *dialog = openFind(QStringLiteral("cat"));
+        setChecks(dialog, false, true);
+        for (const char *match : {"10-13", "70000-70003", "150000-150003", "199997-200000"}) {
+            click(dialog->FindNextButton);
+            QCOMPARE(selected(), QString::fromLatin1(match));
+        }
+        expectEnd();
+        click(dialog->FindNextButton);
+    }
+
     void findNextHonoursTheCheckBoxes_data()
     {
         QTest::addColumn<bool>("inEditor");

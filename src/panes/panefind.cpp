@@ -4,6 +4,7 @@
 #include "panes/findreplacedialog.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -56,8 +57,33 @@ void replaceSelection(QPlainTextEdit *pane, const QString &replacement)
 
 // Putting a change into the pane costs about as much per occurrence as for
 // some fifty characters of a long replaced stretch: many occurrences go in as
-// the whole stretch, a few far apart one by one. The end state is the same.
+// the whole stretch, a few far apart one by one. The end state is the same,
+// as long as the stretch is all in one format: the editor may show parts of
+// its text in another font, which the text put in again would not keep.
 constexpr qsizetype kCharactersPerOccurrence = 50;
+
+bool formattedAlike(const QTextDocument *document, qsizetype from, qsizetype to)
+{
+    QTextBlock block = document->findBlock(int(from));
+    const QTextBlock last = document->findBlock(int(to));
+    const int blockFormat = block.blockFormatIndex();
+    const int blockCharFormat = block.charFormatIndex();
+    int charFormat = -1;
+    for (; block.isValid(); block = block.next()) {
+        if (block.blockFormatIndex() != blockFormat || block.charFormatIndex() != blockCharFormat)
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const int format = it.fragment().charFormatIndex();
+            if (charFormat < 0)
+                charFormat = format;
+            else if (format != charFormat)
+                return false;
+        }
+        if (block == last)
+            break;
+    }
+    return true;
+}
 
 // How far Find Next looks before it takes the whole page.
 constexpr qsizetype kNearLength = 64 * 1024;
@@ -66,7 +92,8 @@ void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype fin
                    const QString &replacement)
 {
     editWithoutUndo(pane, [&](QTextCursor &cursor) {
-        if (change.replaced.size() * kCharactersPerOccurrence < change.text.size()) {
+        if (change.replaced.size() * kCharactersPerOccurrence < change.text.size() ||
+            !formattedAlike(pane->document(), change.from, change.to)) {
             // From the back, so that the positions in front stay as they were.
             for (auto at = change.replaced.crbegin(); at != change.replaced.crend(); ++at) {
                 cursor.setPosition(int(*at));

@@ -465,6 +465,29 @@ private Q_SLOTS:
         QCOMPARE(this->text(), result);
     }
 
+    // Text shown in another font keeps it through a Replace All around it.
+    void replaceAllKeepsTheFontsAroundTheOccurrences()
+    {
+        editor = true;
+        Form3->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form3));
+        panes::setPaneText(pane(), QStringLiteral("a,b,c,d"));
+        select(2, 3);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        pane()->textCursor().mergeCharFormat(bold);
+        select(0, 0);
+        FindReplaceDialog *dialog = openReplace(QStringLiteral(","), QStringLiteral(";"));
+        prompter.expectInformation(kEnd);
+        click(dialog->ReplaceAllButton);
+        QCOMPARE(text(), QStringLiteral("a;b;c;d"));
+        QTextCursor cursor(pane()->document());
+        for (int at = 1; at <= 7; ++at) {
+            cursor.setPosition(at);
+            QCOMPARE(cursor.charFormat().fontWeight() == QFont::Bold, at == 3);
+        }
+    }
+
     void replaceAllFindingNothingChangesNothing_data()
     {
         addWindowColumn();

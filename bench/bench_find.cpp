@@ -105,11 +105,12 @@ void preparePane(QPlainTextEdit *pane, const QString &text)
 }
 
 void replaceAllIn(const char *where, QPlainTextEdit *pane, panes::FindReplaceDialog *dialog,
-                  const QString &text, CountingPrompter &prompter)
+                  const QString &text, CountingPrompter &prompter, const QString &what = kWord,
+                  const QString &replacement = QStringLiteral("pin"))
 {
     preparePane(pane, text);
-    dialog->FindText->setText(kWord);
-    dialog->ReplaceText->setText(QStringLiteral("pin"));
+    dialog->FindText->setText(what);
+    dialog->ReplaceText->setText(replacement);
     dialog->MatchCase->setChecked(true);
     const int before = prompter.messages;
     QElapsedTimer timer;
@@ -121,7 +122,7 @@ void replaceAllIn(const char *where, QPlainTextEdit *pane, panes::FindReplaceDia
     std::printf("  %-12s Replace All %8.1f ms, then repaint %6.1f ms  (%lld characters, %s, "
                 "%d message)\n",
                 where, took, paint, static_cast<long long>(after.size()),
-                after.contains(kWord) ? "NOT ALL REPLACED" : "all replaced",
+                after.contains(what) ? "NOT ALL REPLACED" : "all replaced",
                 prompter.messages - before);
 }
 
@@ -219,6 +220,12 @@ int main(int argc, char **argv)
     replaceAllIn("main window", Form1->RichEdit2, Form1->ReplaceDialog1, tenMegabytes, prompter);
     replaceAllIn("editor", Form3->RichEdit1, Form3->ReplaceDialog1, tenMegabytes, prompter);
     python(tenMegabytes, true);
+    std::printf("Replace All \"e\" -> \"E\", %lld occurrences in the same text:\n",
+                static_cast<long long>(tenMegabytes.count(QLatin1Char('e'))));
+    replaceAllIn("main window", Form1->RichEdit2, Form1->ReplaceDialog1, tenMegabytes, prompter,
+                 QStringLiteral("e"), QStringLiteral("E"));
+    replaceAllIn("editor", Form3->RichEdit1, Form3->ReplaceDialog1, tenMegabytes, prompter,
+                 QStringLiteral("e"), QStringLiteral("E"));
 
     const QString fiftyMegabytes = makeText(50'000'000, 1);
     std::printf("Find Next \"needle\" from the start, once near the end of %lld characters:\n",

@@ -85,15 +85,13 @@ bool formattedAlike(const QTextDocument *document, qsizetype from, qsizetype to)
     return true;
 }
 
-// How far Find Next looks before it takes the whole page.
-constexpr qsizetype kNearLength = 64 * 1024;
-
 void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype findLength,
                    const QString &replacement)
 {
+    const bool oneByOne = change.replaced.size() * kCharactersPerOccurrence < change.text.size() ||
+                          !formattedAlike(pane->document(), change.from, change.to);
     editWithoutUndo(pane, [&](QTextCursor &cursor) {
-        if (change.replaced.size() * kCharactersPerOccurrence < change.text.size() ||
-            !formattedAlike(pane->document(), change.from, change.to)) {
+        if (oneByOne) {
             // From the back, so that the positions in front stay as they were.
             for (auto at = change.replaced.crbegin(); at != change.replaced.crend(); ++at) {
                 cursor.setPosition(int(*at));
@@ -110,6 +108,9 @@ void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype fin
     caret.setPosition(int(change.caret));
     pane->setTextCursor(caret);
 }
+
+// How far Find Next looks before it takes the whole page.
+constexpr qsizetype kNearLength = 64 * 1024;
 
 } // namespace
 

@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMainMenu();
     createPopupMenus();
+    createFindDialogs();
     setFocusOrder();
     FormCreate();
 

@@ -20,6 +20,9 @@ class QPushButton;
 class HintTracker;
 class ListBox;
 class SpinButton;
+namespace panes {
+class FindReplaceDialog;
+}
 
 // The main window: the project, its lists and panes, and every command.
 class TForm1 : public QMainWindow
@@ -120,6 +123,10 @@ public:
     QAction *N2 = nullptr;
     QAction *OpenFileinEditor1 = nullptr;
 
+    // Find and replace in the preview pane (tform1_find.cpp).
+    panes::FindReplaceDialog *FindDialog1 = nullptr;
+    panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
+
     HintTracker *hintTracker() const { return hintTracker_; }
 
     // The project as the two lists hold it now, and its selected entry.
@@ -188,6 +195,8 @@ public Q_SLOTS:
     // Find and replace (tform1_find.cpp).
     void Find1Click();
     void Replace1Click();
+    bool ReplaceDialog1Find(panes::FindReplaceDialog *dialog);
+    void ReplaceDialog1Replace(panes::FindReplaceDialog *dialog);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -197,6 +206,7 @@ private:
     void createControls();
     void createMainMenu();
     void createPopupMenus();
+    void createFindDialogs();
     void setFocusOrder();
     void layOutControls(int clientHeight);
     void replaceSelectedDescription();

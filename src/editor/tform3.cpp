@@ -111,6 +111,7 @@ TForm3::TForm3(QWidget *parent)
     createControls();
     createMainMenu();
     createPaneMenu();
+    createFindDialogs();
     resize(546, 406);
 }
 

@@ -16,6 +16,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
+namespace panes {
+class FindReplaceDialog;
+}
 
 // The text editor: one plain text file at a time, shown modally by the
 // windows that fill it.
@@ -83,6 +86,10 @@ public:
     QAction *Replace1 = nullptr;
     QAction *Undo2 = nullptr;
 
+    // Find and replace in the text pane (tform3_find.cpp).
+    panes::FindReplaceDialog *FindDialog1 = nullptr;
+    panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
+
     // The open and save dialogs. The save dialog's file name is the
     // remembered file name: empty while the text has no file, and Save then
     // asks for one.
@@ -138,6 +145,8 @@ public Q_SLOTS:
     // Find and replace (tform3_find.cpp).
     void Button8Click();
     void Button9Click();
+    bool FindDialog1Find(panes::FindReplaceDialog *dialog);
+    void ReplaceDialog1Replace(panes::FindReplaceDialog *dialog);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -148,6 +157,7 @@ private:
     void createControls();
     void createMainMenu();
     void createPaneMenu();
+    void createFindDialogs();
 
     // The modified-file prompt: false when the user cancelled, in the
     // question or in the save dialog that Yes opened. A failed save throws,

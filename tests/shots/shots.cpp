@@ -1,18 +1,25 @@
 // Puts the program's windows into the states worth looking at and saves a
 // picture of each: the main window empty, the chooser on a site, the main
 // window after taking every page's title, after writing the table of
-// contents, and the editor on generated code and on a page.
+// contents, the editor on generated code and on a page, and the find and
+// replace dialogs over the preview pane and over the editor.
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
+#include "editor/tform3.h"
+#include "panes/findreplacedialog.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextStream>
@@ -28,6 +35,33 @@ void save(QWidget *window, const QString &name)
     const QString path = QDir(outputFolder).filePath(name + QStringLiteral(".png"));
     window->grab().save(path);
     QTextStream(stdout) << "saved " << path << '\n';
+}
+
+// A window with one of its dialogs over it, where the dialog stands.
+void saveWithDialog(QWidget *window, QWidget *dialog, const QString &name)
+{
+    QApplication::processEvents();
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog->geometry().topLeft() - window->geometry().topLeft(), dialog->grab());
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(QRect(dialog->geometry().topLeft() - window->geometry().topLeft(),
+                           dialog->size() - QSize(1, 1)));
+    painter.end();
+    const QString path = QDir(outputFolder).filePath(name + QStringLiteral(".png"));
+    picture.save(path);
+    QTextStream(stdout) << "saved " << path << '\n';
+}
+
+// Opens a find or replace dialog, fills it in and presses Find Next.
+void findIn(panes::FindReplaceDialog *dialog, const QString &what, const QString &replacement)
+{
+    dialog->openDialog();
+    dialog->FindText->setText(what);
+    if (dialog->ReplaceText)
+        dialog->ReplaceText->setText(replacement);
+    dialog->WholeWord->setChecked(true);
+    dialog->FindNextButton->click();
 }
 
 void writeSite(const TestSite &site)
@@ -85,8 +119,22 @@ int main(int argc, char **argv)
 
     Form1->ListBox1->selectRow(0);
     Form1->ListBox1Click();
-    prompter.onModal([](QWidget *editor) { save(editor, QStringLiteral("editor-page")); });
+    prompter.onModal([](QWidget *editor) {
+        save(editor, QStringLiteral("editor-page"));
+        findIn(Form3->FindDialog1, QStringLiteral("About"), {});
+        saveWithDialog(editor, Form3->FindDialog1, QStringLiteral("editor-find"));
+        Form3->FindDialog1->close();
+        findIn(Form3->ReplaceDialog1, QStringLiteral("Who"), QStringLiteral("Whom"));
+        saveWithDialog(editor, Form3->ReplaceDialog1, QStringLiteral("editor-replace"));
+    });
     Form1->richedit2DblClick();
+
+    // The page is in the preview pane again after the editor closed.
+    findIn(Form1->FindDialog1, QStringLiteral("title"), {});
+    saveWithDialog(Form1, Form1->FindDialog1, QStringLiteral("main-find"));
+    Form1->FindDialog1->close();
+    findIn(Form1->ReplaceDialog1, QStringLiteral("us"), QStringLiteral("them"));
+    saveWithDialog(Form1, Form1->ReplaceDialog1, QStringLiteral("main-replace"));
 
     for (const QString &text : prompter.unexpected)
         QTextStream(stderr) << "unexpected prompt: " << text << '\n';

@@ -80,7 +80,10 @@ void printPaneText(const QPlainTextEdit *pane, QPrinter &printer)
         painter.save();
         painter.translate(0, -view.top());
         painter.setClipRect(view);
-        context.clip = view;
+        // Lines are drawn when they touch the clip; a line that ends where
+        // the page ends would also go, clipped away, on the next page, and
+        // still be in its text.
+        context.clip = view.adjusted(0, 0.5, 0, -0.5);
         copy->documentLayout()->draw(&painter, context);
         painter.restore();
     }

@@ -166,6 +166,7 @@ public:
         auto *layout = new QVBoxLayout(&dialog);
         auto *fonts = new QFontDialog(&dialog);
         fonts->setWindowFlags(Qt::Widget);
+        fonts->setSizeGripEnabled(false);
         fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         fonts->setCurrentFont(font);
         layout->addWidget(fonts);

@@ -12,25 +12,82 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <memory>
+#include <vector>
 
 namespace editor {
 
-ShownLine shownLineAt(const QPlainTextEdit *pane, qsizetype position)
+namespace {
+
+// How many lines the pane shows above each block, for the blocks up to the
+// last one asked about. The pane lays out only the lines it has shown, so a
+// block's count is known once it has been laid out here (which its bounding
+// rectangle does); the counts stay until the text above changes or the pane
+// wraps at another width.
+class ShownLineCounts : public QObject
+{
+public:
+    explicit ShownLineCounts(QPlainTextEdit *pane)
+        : QObject(pane)
+        , pane_(pane)
+    {
+        connect(pane->document(), &QTextDocument::contentsChange, this,
+                [this](int position, int, int) {
+                    const int block = pane_->document()->findBlock(position).blockNumber();
+                    if (block >= 0 && size_t(block) + 1 < above_.size())
+                        above_.resize(size_t(block) + 1);
+                });
+    }
+
+    qsizetype above(const QTextBlock &target)
+    {
+        QTextDocument *document = pane_->document();
+        QAbstractTextDocumentLayout *layout = document->documentLayout();
+        // The pane wraps its lines at the width of its viewport.
+        const int width =
+            pane_->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : pane_->viewport()->width();
+        if (width != width_ || document != document_) {
+            above_.clear();
+            width_ = width;
+            document_ = document;
+        }
+        if (above_.empty())
+            above_.push_back(0);
+        const size_t wanted = size_t(target.blockNumber());
+        if (wanted >= above_.size()) {
+            QTextBlock block = document->findBlockByNumber(int(above_.size()) - 1);
+            while (above_.size() <= wanted && block.isValid()) {
+                layout->blockBoundingRect(block);
+                above_.push_back(above_.back() + qMax(1, block.layout()->lineCount()));
+                block = block.next();
+            }
+        }
+        return above_[wanted];
+    }
+
+private:
+    QPlainTextEdit *pane_;
+    std::vector<qsizetype> above_;
+    int width_ = -2;
+    const QTextDocument *document_ = nullptr;
+};
+
+} // namespace
+
+ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position)
 {
     const QTextDocument *document = pane->document();
-    QAbstractTextDocumentLayout *layout = document->documentLayout();
     const QTextBlock target = document->findBlock(int(position));
-    // The pane lays out only the lines it has shown; laying out a block
-    // (which its bounding rectangle does) gives its true count of lines.
-    ShownLine shown;
-    for (QTextBlock block = document->begin(); block.isValid() && block != target;
-         block = block.next()) {
-        layout->blockBoundingRect(block);
-        shown.number += qMax(1, block.layout()->lineCount());
-    }
     if (!target.isValid())
-        return shown;
-    layout->blockBoundingRect(target);
+        return {};
+    ShownLineCounts *counts = nullptr;
+    for (QObject *child : pane->children())
+        if ((counts = dynamic_cast<ShownLineCounts *>(child)))
+            break;
+    if (!counts)
+        counts = new ShownLineCounts(pane);
+    ShownLine shown;
+    shown.number = counts->above(target);
+    document->documentLayout()->blockBoundingRect(target);
     const QTextLine line = target.layout()->lineForTextPosition(int(position) - target.position());
     if (line.isValid()) {
         shown.number += line.lineNumber();

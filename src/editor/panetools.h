@@ -15,8 +15,9 @@ struct ShownLine
     qsizetype start = 0;  // position of its first character
 };
 
-// The shown line that holds the position.
-ShownLine shownLineAt(const QPlainTextEdit *pane, qsizetype position);
+// The shown line that holds the position. The pane keeps what it counted
+// for the next time.
+ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position);
 
 // Prints the pane's whole text, with the fonts it shows, as one job titled
 // "My Document", laid out over the printable area of each page. Throws a

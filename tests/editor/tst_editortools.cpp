@@ -381,20 +381,35 @@ private Q_SLOTS:
         QTest::keyClick(pane, Qt::Key_Right);
         QCOMPARE(columnShown(), QStringLiteral("Col: 3"));
 
-        // Straight to the end, past the second long line, never shown.
-        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
-        const QString atEnd = lineShown();
-        QCOMPARE(columnShown(), QStringLiteral("Col: 5"));
-        // The shown lines, as the Down key walks them from the top.
+        // Straight to the end, past the second long line, never shown; then
+        // again after the text above has grown, and after the pane has
+        // become narrower.
+        const auto checkTheEnd = [&](int &shown) {
+            QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+            const QString atEnd = lineShown();
+            QCOMPARE(columnShown(), QStringLiteral("Col: 5"));
+            // The shown lines, as the Down key walks them from the top.
+            QTest::keyClick(pane, Qt::Key_Home, Qt::ControlModifier);
+            shown = 0;
+            for (int previous = -1; pane->textCursor().position() != previous; ++shown) {
+                previous = pane->textCursor().position();
+                QTest::keyClick(pane, Qt::Key_Down);
+            }
+            QVERIFY(shown > int(lines.size()) + 4);
+            QCOMPARE(atEnd, QStringLiteral("Line:%1").arg(shown));
+        };
+        int first = 0, typed = 0, narrower = 0;
+        checkTheEnd(first);
+        if (QTest::currentTestFailed())
+            return;
         QTest::keyClick(pane, Qt::Key_Home, Qt::ControlModifier);
-        int shown = 1;
-        for (int previous = -1; pane->textCursor().position() != previous; ++shown) {
-            previous = pane->textCursor().position();
-            QTest::keyClick(pane, Qt::Key_Down);
-        }
-        --shown; // the last press moved no more
-        QVERIFY(shown > int(lines.size()) + 4);
-        QCOMPARE(atEnd, QStringLiteral("Line:%1").arg(shown));
+        QTest::keyClicks(pane, QStringLiteral("more words ").repeated(20));
+        checkTheEnd(typed);
+        QVERIFY(typed > first);
+        Form3->resize(Form3->width() - 150, Form3->height());
+        QTRY_VERIFY(pane->viewport()->width() < 400);
+        checkTheEnd(narrower);
+        QVERIFY(narrower > typed);
     }
 
     void newHtmlFile_data()

@@ -2,7 +2,8 @@
 // picture of each: the main window empty, the chooser on a site, the main
 // window after taking every page's title, after writing the table of
 // contents, the editor on generated code and on a page, the editor's menus
-// and its status bar on a new page, and the font and print dialogs.
+// and its status bar on a new page, the font and print dialogs, and the new
+// page as printed (printed.pdf).
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
@@ -121,7 +122,7 @@ int main(int argc, char **argv)
     prompter.onModal([](QWidget *editor) { save(editor, QStringLiteral("editor-page")); });
     Form1->richedit2DblClick();
 
-    prompter.onModal([](QWidget *editor) {
+    prompter.onModal([&prompter](QWidget *editor) {
         Form3->NewHTMLFile1Click();
         QTextCursor cursor = Form3->RichEdit1->textCursor();
         cursor.setPosition(Form3->text().indexOf(QStringLiteral("My Heading")));
@@ -131,6 +132,8 @@ int main(int argc, char **argv)
         saveMenu(Form3->File1, corner, QStringLiteral("editor-menu-file"));
         saveMenu(Form3->Edit1, corner, QStringLiteral("editor-menu-edit"));
         saveMenu(Form3->PopupMenu1, corner, QStringLiteral("editor-popup"));
+        prompter.answerPrint(QDir(outputFolder).filePath(QStringLiteral("printed.pdf")));
+        Form3->Button6Click();
         Form3->setModified(false);
     });
     Form1->OpenFileForEditingButtonClick();

@@ -29,14 +29,7 @@ public:
     explicit ShownLineCounts(QPlainTextEdit *pane)
         : QObject(pane)
         , pane_(pane)
-    {
-        connect(pane->document(), &QTextDocument::contentsChange, this,
-                [this](int position, int, int) {
-                    const int block = pane_->document()->findBlock(position).blockNumber();
-                    if (block >= 0 && size_t(block) + 1 < above_.size())
-                        above_.resize(size_t(block) + 1);
-                });
-    }
+    {}
 
     qsizetype above(const QTextBlock &target)
     {
@@ -45,10 +38,16 @@ public:
         // The pane wraps its lines at the width of its viewport.
         const int width =
             pane_->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : pane_->viewport()->width();
-        if (width != width_ || document != document_) {
-            above_.clear();
-            width_ = width;
+        if (document != document_) {
+            disconnect(changed_);
+            changed_ = connect(document, &QTextDocument::contentsChange, this,
+                               [this](int position, int, int) { forgetFrom(position); });
             document_ = document;
+            above_.clear();
+        }
+        if (width != width_) {
+            width_ = width;
+            above_.clear();
         }
         if (above_.empty())
             above_.push_back(0);
@@ -65,7 +64,18 @@ public:
     }
 
 private:
+    // A change in a block leaves the counts above it as they were.
+    void forgetFrom(int position)
+    {
+        const QTextBlock changed = document_->findBlock(position);
+        if (!changed.isValid())
+            above_.clear();
+        else if (size_t(changed.blockNumber()) + 1 < above_.size())
+            above_.resize(size_t(changed.blockNumber()) + 1);
+    }
+
     QPlainTextEdit *pane_;
+    QMetaObject::Connection changed_;
     std::vector<qsizetype> above_;
     int width_ = -2;
     const QTextDocument *document_ = nullptr;

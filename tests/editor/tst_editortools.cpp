@@ -406,6 +406,20 @@ private Q_SLOTS:
         QTest::keyClicks(pane, QStringLiteral("more words ").repeated(20));
         checkTheEnd(typed);
         QVERIFY(typed > first);
+        // A paste above lands the caret below the lines it added.
+        QApplication::clipboard()->setText(QStringLiteral("pasted words ").repeated(30) +
+                                           QLatin1Char('\n'));
+        QTest::keyClick(pane, Qt::Key_Home, Qt::ControlModifier);
+        Form3->Paste1->trigger();
+        QCOMPARE(pane->textCursor().blockNumber(), 1);
+        const QString afterPaste = lineShown();
+        QTest::keyClick(pane, Qt::Key_Home, Qt::ControlModifier);
+        int pasted = 1;
+        for (; pane->textCursor().blockNumber() == 0; ++pasted)
+            QTest::keyClick(pane, Qt::Key_Down);
+        QVERIFY(pasted > 2);
+        QCOMPARE(afterPaste, QStringLiteral("Line:%1").arg(pasted));
+        checkTheEnd(typed);
         Form3->resize(Form3->width() - 150, Form3->height());
         QTRY_VERIFY(pane->viewport()->width() < 400);
         checkTheEnd(narrower);

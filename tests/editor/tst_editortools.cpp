@@ -1,5 +1,3 @@
-#include "app/forms.h"
-#include "app/tform1.h"
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
@@ -18,7 +16,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 

@@ -7,12 +7,14 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QToolButton;
@@ -114,6 +116,9 @@ public:
     void setModified(bool modified);
     QString rememberedFileName() const { return SaveDialog1.fileName; }
     void setRememberedFileName(const QString &path) { SaveDialog1.fileName = path; }
+    // The printer of the print and printer setup dialogs, kept with their
+    // settings for the run.
+    QPrinter &printer();
 
 public Q_SLOTS:
     // File commands and the window's events (tform3_files.cpp).
@@ -172,6 +177,7 @@ private:
     void reloadPreviewPane();
 
     bool placed_ = false;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 extern TForm3 *Form3;

@@ -1,7 +1,34 @@
 // The editor's editing tools.
 #include "editor/tform3.h"
 
+#include "editor/captions.h"
+#include "editor/panetools.h"
+#include "editor/tools.h"
+#include "panes/panetext.h"
+#include "ui/errorbox.h"
+#include "ui/prompting.h"
+#include "writers/tform4.h"
+
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+namespace {
+
+// Puts the text in place of the pane's selection, as one step of its undo
+// history, and the caret where the insertion says.
+void insertInPlaceOfSelection(QPlainTextEdit *pane, const editor::Insertion &insertion)
+{
+    QTextCursor cursor = pane->textCursor();
+    const int start = cursor.selectionStart();
+    cursor.insertText(insertion.text);
+    cursor.setPosition(start + int(insertion.caret));
+    pane->setTextCursor(cursor);
+}
+
+} // namespace
 
 void TForm3::Cut1Click()
 {
@@ -24,11 +51,79 @@ void TForm3::Undo1Click()
     RichEdit1->undo();
 }
 
-void TForm3::NewHTMLFile1Click() {}
-void TForm3::Font1Click() {}
-void TForm3::Button6Click() {}
-void TForm3::Button7Click() {}
-void TForm3::AddJavaScriptTags1Click() {}
-void TForm3::AddJavaScriptTags2Click() {}
+// A new page from the skeleton: a text without a file, marked as changed.
+void TForm3::NewHTMLFile1Click()
+{
+    guarded([&] {
+        if (!askToSave(editor::saveNowQuestion()))
+            return;
+        setNewText(Form4->HTMLCode->lines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        setModified(true);
+        setRememberedFileName(QString());
+        setWindowTitle(editor::emptyCaption());
+    });
+}
+
+// The font shows on screen and in printing only: the file holds plain text,
+// so the modified flag stays as it was.
+void TForm3::Font1Click()
+{
+    guarded([&] {
+        QFont font = RichEdit1->font();
+        QColor color = RichEdit1->palette().color(QPalette::Text);
+        if (!prompter().chooseFont(this, font, color))
+            return;
+        QTextCharFormat format;
+        format.setFont(font);
+        format.setForeground(color);
+        const bool wasModified = isModified();
+        RichEdit1->mergeCurrentCharFormat(format);
+        setModified(wasModified);
+    });
+}
+
+QPrinter &TForm3::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(editor::printJobTitle());
+    }
+    return *printer_;
+}
+
+void TForm3::Button6Click()
+{
+    guarded([&] {
+        if (!prompter().choosePrinter(this, printer()))
+            return;
+        editor::printPaneText(RichEdit1, printer());
+    });
+}
+
+void TForm3::Button7Click()
+{
+    guarded([&] { prompter().setUpPrinter(this, printer()); });
+}
+
+void TForm3::AddJavaScriptTags1Click()
+{
+    const QString selected = panes::fromDocumentText(RichEdit1->textCursor().selectedText());
+    insertInPlaceOfSelection(RichEdit1, editor::scriptTagsAround(selected));
+}
+
+void TForm3::AddJavaScriptTags2Click()
+{
+    insertInPlaceOfSelection(RichEdit1, editor::scriptBlock());
+}
+
 void TForm3::Button5Click() {}
-void TForm3::RichEdit1SelectionChange() {}
+
+// The line and column of the selection's start, the lower end however the
+// selection was made.
+void TForm3::RichEdit1SelectionChange()
+{
+    const qsizetype position = RichEdit1->textCursor().selectionStart();
+    const editor::ShownLine line = editor::shownLineAt(RichEdit1, position);
+    StatusBar1Panels[0]->setText(editor::lineStatus(line.number));
+    StatusBar1Panels[1]->setText(editor::columnStatus(position, line.start));
+}

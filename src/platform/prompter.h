@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class QColor;
+class QFont;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -20,7 +23,8 @@ struct FileDialogRequest
 };
 
 // Every message box, file dialog and modal showing of a window goes through
-// here, so that tests can answer them without blocking.
+// here, so that tests can answer them without blocking. A prompter without
+// font and print dialogs answers them as cancelled.
 class Prompter
 {
 public:
@@ -42,6 +46,15 @@ public:
 
     // Shows the window modally and returns once it is hidden again.
     virtual void showModal(QWidget *window) = 0;
+
+    // The font dialog, loaded with the font and colour; on OK they are the
+    // chosen ones. False when cancelled, and both are unchanged.
+    virtual bool chooseFont(QWidget *, QFont &, QColor &) { return false; }
+    // The print dialog on the printer, whose settings it changes on OK.
+    // False when cancelled: nothing is to be printed.
+    virtual bool choosePrinter(QWidget *, QPrinter &) { return false; }
+    // The printer setup dialog; on OK its choices stay in the printer.
+    virtual bool setUpPrinter(QWidget *, QPrinter &) { return false; }
 };
 
 // The real message boxes and dialogs.

@@ -1,11 +1,23 @@
 #include "platform/prompter.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPixmap>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace platform {
@@ -22,6 +34,36 @@ QString qtFilter(const QString &filter)
         entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
     }
     return entries.join(QLatin1String(";;"));
+}
+
+// The sixteen colours a font dialog offers for the text.
+QComboBox *makeColourBox(QWidget *parent, const QColor &current)
+{
+    static const struct
+    {
+        const char *name;
+        QRgb rgb;
+    } colours[] = {
+        {"Black", 0x000000},  {"Maroon", 0x800000},  {"Green", 0x008000}, {"Olive", 0x808000},
+        {"Navy", 0x000080},   {"Purple", 0x800080},  {"Teal", 0x008080},  {"Gray", 0x808080},
+        {"Silver", 0xc0c0c0}, {"Red", 0xff0000},     {"Lime", 0x00ff00},  {"Yellow", 0xffff00},
+        {"Blue", 0x0000ff},   {"Fuchsia", 0xff00ff}, {"Aqua", 0x00ffff},  {"White", 0xffffff},
+    };
+    auto *box = new QComboBox(parent);
+    const auto add = [box](const QString &name, const QColor &colour) {
+        QPixmap swatch(24, 12);
+        swatch.fill(colour);
+        box->addItem(QIcon(swatch), name, colour);
+    };
+    for (const auto &colour : colours)
+        add(QString::fromLatin1(colour.name), QColor(colour.rgb));
+    int index = box->findData(current);
+    if (index < 0 && current.isValid()) {
+        add(QStringLiteral("Custom"), current);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(qMax(0, index));
+    return box;
 }
 
 class HideWatcher : public QObject
@@ -113,6 +155,58 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
         return dialog.selectedFiles().constFirst();
+    }
+
+    bool chooseFont(QWidget *parent, QFont &font, QColor &color) override
+    {
+        // Qt's font dialog offers face, style, size and effects; the colour
+        // is chosen beside it.
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QStringLiteral("Font"));
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *fonts = new QFontDialog(&dialog);
+        fonts->setWindowFlags(Qt::Widget);
+        fonts->setSizeGripEnabled(false);
+        fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        fonts->setCurrentFont(font);
+        layout->addWidget(fonts);
+        auto *colourRow = new QHBoxLayout;
+        auto *colourLabel = new QLabel(QStringLiteral("&Color:"), &dialog);
+        QComboBox *colours = makeColourBox(&dialog, color);
+        colourLabel->setBuddy(colours);
+        colourRow->addWidget(colourLabel);
+        colourRow->addWidget(colours);
+        colourRow->addStretch(1);
+        layout->addLayout(colourRow);
+        auto *buttons =
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(buttons);
+        fonts->show();
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        font = fonts->currentFont();
+        color = colours->currentData().value<QColor>();
+        return true;
+    }
+
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, parent);
+        // The whole text is printed: no page ranges, no selection. Printing
+        // into a PDF file stays offered: on a desktop it is the printer that
+        // is always there.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                          QAbstractPrintDialog::PrintCollateCopies |
+                          QAbstractPrintDialog::PrintShowPageSize);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool setUpPrinter(QWidget *parent, QPrinter &printer) override
+    {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
     }
 
     void showModal(QWidget *window) override

@@ -1,5 +1,6 @@
 #include "editor/captions.h"
 #include "editor/filedialogs.h"
+#include "editor/tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,57 @@ private Q_SLOTS:
         QCOMPARE(editor::folderOfChosenFile(dir.filePath(QStringLiteral("file.txt/out.htm"))),
                  QString());
         QCOMPARE(editor::folderOfChosenFile(QString()), QString());
+    }
+
+    // Positions as the editor has always counted them, with a line break as
+    // the two characters CR LF.
+    static qsizetype crLfPosition(const QString &text, qsizetype position)
+    {
+        return position + text.left(position).count(QLatin1Char('\n'));
+    }
+
+    void scriptTags_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("caret"); // counted with CR LF
+        const QString empty = QStringLiteral(
+            "\n\n<SCRIPT LANGUAGE=\"JavaScript\">\n<!--//\n\n\n\n//-->\n</SCRIPT>\n\n");
+        QTest::newRow("block") << true << QString() << empty << qsizetype(70);
+        QTest::newRow("wrapping nothing") << false << QString() << empty << qsizetype(48);
+        QTest::newRow("wrapping a word")
+            << false << QStringLiteral("word")
+            << QStringLiteral(
+                   "\n\n<SCRIPT LANGUAGE=\"JavaScript\">\n<!--//\n\nword\n\n//-->\n</SCRIPT>\n\n")
+            << qsizetype(48 + 4);
+        QTest::newRow("wrapping two lines")
+            << false << QStringLiteral("a\nb")
+            << QStringLiteral(
+                   "\n\n<SCRIPT LANGUAGE=\"JavaScript\">\n<!--//\n\na\nb\n\n//-->\n</SCRIPT>\n\n")
+            << qsizetype(48 + 4);
+    }
+    void scriptTags()
+    {
+        QFETCH(bool, block);
+        QFETCH(QString, selected);
+        QFETCH(QString, text);
+        QFETCH(qsizetype, caret);
+        const editor::Insertion insertion =
+            block ? editor::scriptBlock() : editor::scriptTagsAround(selected);
+        QCOMPARE(insertion.text, text);
+        QCOMPARE(crLfPosition(insertion.text, insertion.caret), caret);
+        if (!block) // the start of the empty line above the closing comment
+            QVERIFY(insertion.text.mid(insertion.caret).startsWith(QStringLiteral("\n//-->")));
+    }
+
+    void statusTexts()
+    {
+        QCOMPARE(editor::lineStatus(0), QStringLiteral("Line:1"));
+        QCOMPARE(editor::columnStatus(12, 12), QStringLiteral("Col: 1"));
+        QCOMPARE(editor::lineStatus(41), QStringLiteral("Line:42"));
+        QCOMPARE(editor::columnStatus(20, 12), QStringLiteral("Col: 9"));
+        QCOMPARE(editor::printJobTitle(), QStringLiteral("My Document"));
     }
 };
 

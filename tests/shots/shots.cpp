@@ -1,8 +1,10 @@
 // Puts the program's windows into the states worth looking at and saves a
 // picture of each: the main window empty, the chooser on a site, the main
 // window after taking every page's title, after writing the table of
-// contents, the editor on generated code and on a page, and the find and
-// replace dialogs over the preview pane and over the editor.
+// contents, the editor on generated code and on a page, the find and
+// replace dialogs over the preview pane and over the editor, the editor's
+// menus and its status bar on a new page, the font and print dialogs, and
+// the new page as printed (printed.pdf).
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
@@ -10,20 +12,28 @@
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
 #include "panes/findreplacedialog.h"
+#include "platform/prompter.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -33,8 +43,10 @@ void save(QWidget *window, const QString &name)
 {
     QApplication::processEvents();
     const QString path = QDir(outputFolder).filePath(name + QStringLiteral(".png"));
-    window->grab().save(path);
-    QTextStream(stdout) << "saved " << path << '\n';
+    if (window->grab().save(path))
+        QTextStream(stdout) << "saved " << path << '\n';
+    else
+        QTextStream(stderr) << "could not save " << path << '\n';
 }
 
 // A window with one of its dialogs over it, where the dialog stands.
@@ -75,6 +87,26 @@ void writeSite(const TestSite &site)
                "<html><head><title>Contact &amp; directions</title></head><body></body></html>\n");
     site.write(QStringLiteral("gallery.htm"), "<html><body>No title here</body></html>\n");
     site.write(QStringLiteral("notes.txt"), "not a page");
+}
+
+// A menu as it drops down.
+void saveMenu(QMenu *menu, const QPoint &at, const QString &name)
+{
+    menu->popup(at);
+    save(menu, name);
+    menu->hide();
+}
+
+// A real dialog of the program, pictured once it is up and then cancelled.
+void saveDialog(const QString &name, const std::function<void()> &show)
+{
+    QTimer::singleShot(300, [name] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            save(dialog, name);
+            dialog->close();
+        }
+    });
+    show();
 }
 
 } // namespace
@@ -135,6 +167,34 @@ int main(int argc, char **argv)
     Form1->FindDialog1->close();
     findIn(Form1->ReplaceDialog1, QStringLiteral("us"), QStringLiteral("them"));
     saveWithDialog(Form1, Form1->ReplaceDialog1, QStringLiteral("main-replace"));
+    Form1->ReplaceDialog1->close();
+
+    prompter.onModal([&prompter](QWidget *editor) {
+        Form3->NewHTMLFile1Click();
+        QTextCursor cursor = Form3->RichEdit1->textCursor();
+        cursor.setPosition(Form3->text().indexOf(QStringLiteral("My Heading")));
+        Form3->RichEdit1->setTextCursor(cursor);
+        save(editor, QStringLiteral("editor-newpage"));
+        const QPoint corner = editor->mapToGlobal(QPoint(0, 0));
+        saveMenu(Form3->File1, corner, QStringLiteral("editor-menu-file"));
+        saveMenu(Form3->Edit1, corner, QStringLiteral("editor-menu-edit"));
+        saveMenu(Form3->PopupMenu1, corner, QStringLiteral("editor-popup"));
+        prompter.answerPrint(QDir(outputFolder).filePath(QStringLiteral("printed.pdf")));
+        Form3->Button6Click();
+        Form3->setModified(false);
+    });
+    Form1->OpenFileForEditingButtonClick();
+
+    platform::Prompter &real = platform::defaultPrompter();
+    saveDialog(QStringLiteral("font-dialog"), [&] {
+        QFont font = Form3->RichEdit1->font();
+        QColor color(Qt::black);
+        real.chooseFont(Form3, font, color);
+    });
+    saveDialog(QStringLiteral("print-dialog"),
+               [&] { real.choosePrinter(Form3, Form3->printer()); });
+    saveDialog(QStringLiteral("print-setup-dialog"),
+               [&] { real.setUpPrinter(Form3, Form3->printer()); });
 
     for (const QString &text : prompter.unexpected)
         QTextStream(stderr) << "unexpected prompt: " << text << '\n';

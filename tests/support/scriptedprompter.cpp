@@ -1,5 +1,6 @@
 #include "scriptedprompter.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 using platform::Answer;
@@ -21,6 +22,12 @@ QString kindName(ScriptedPrompter::Kind kind)
         return QStringLiteral("save dialog");
     case ScriptedPrompter::Kind::Modal:
         return QStringLiteral("modal window");
+    case ScriptedPrompter::Kind::Font:
+        return QStringLiteral("font dialog");
+    case ScriptedPrompter::Kind::Print:
+        return QStringLiteral("print dialog");
+    case ScriptedPrompter::Kind::PrintSetup:
+        return QStringLiteral("printer setup dialog");
     }
     return {};
 }
@@ -64,6 +71,36 @@ ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 ScriptedPrompter &ScriptedPrompter::onModal(std::function<void(QWidget *)> whileShown)
 {
     script_.push_back({Kind::Modal, {}, Answer::Ok, {}, std::move(whileShown)});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerFont(const QFont &font, const QColor &color)
+{
+    Step step{Kind::Font, {}, Answer::Ok, {}, {}};
+    step.chosen = true;
+    step.font = font;
+    step.color = color;
+    script_.push_back(std::move(step));
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::cancelFont()
+{
+    script_.push_back({Kind::Font, {}, Answer::Cancel, {}, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerPrint(const QString &pdfPath)
+{
+    script_.push_back({Kind::Print, {}, Answer::Ok, pdfPath, {}});
+    return *this;
+}
+
+ScriptedPrompter &ScriptedPrompter::answerPrintSetup(std::function<void(QPrinter &)> choose)
+{
+    Step step{Kind::PrintSetup, {}, Answer::Ok, {}, {}};
+    step.choosePrinter = std::move(choose);
+    script_.push_back(std::move(step));
     return *this;
 }
 
@@ -144,4 +181,40 @@ void ScriptedPrompter::showModal(QWidget *window)
         step.whileShown(window);
     if (window->isVisible())
         window->close();
+}
+
+bool ScriptedPrompter::chooseFont(QWidget *, QFont &font, QColor &color)
+{
+    Seen offered{Kind::Font, {}, {}};
+    offered.font = font;
+    offered.color = color;
+    seen.append(offered);
+    Step step;
+    if (!take(Kind::Font, {}, step) || !step.chosen)
+        return false;
+    font = step.font;
+    if (step.color.isValid())
+        color = step.color;
+    return true;
+}
+
+bool ScriptedPrompter::choosePrinter(QWidget *, QPrinter &printer)
+{
+    seen.append({Kind::Print, printer.docName(), {}});
+    Step step;
+    if (!take(Kind::Print, {}, step) || step.path.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(step.path);
+    return true;
+}
+
+bool ScriptedPrompter::setUpPrinter(QWidget *, QPrinter &printer)
+{
+    seen.append({Kind::PrintSetup, {}, {}});
+    Step step;
+    if (!take(Kind::PrintSetup, {}, step) || !step.choosePrinter)
+        return false;
+    step.choosePrinter(printer);
+    return true;
 }

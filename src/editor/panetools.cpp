@@ -1,0 +1,161 @@
+#include "editor/panetools.h"
+
+#include "editor/tools.h"
+#include "platform/errors.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace editor {
+
+namespace {
+
+// How many lines the pane shows above each block, for the blocks up to the
+// last one asked about. The pane lays out only the lines it has shown, so a
+// block's count is known once it has been laid out here (which its bounding
+// rectangle does); the counts stay until the text above changes or the pane
+// wraps at another width.
+class ShownLineCounts : public QObject
+{
+public:
+    explicit ShownLineCounts(QPlainTextEdit *pane)
+        : QObject(pane)
+        , pane_(pane)
+    {}
+
+    qsizetype above(const QTextBlock &target)
+    {
+        QTextDocument *document = pane_->document();
+        QAbstractTextDocumentLayout *layout = document->documentLayout();
+        // The pane wraps its lines at the width of its viewport.
+        const int width =
+            pane_->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : pane_->viewport()->width();
+        if (document != document_) {
+            disconnect(changed_);
+            changed_ = connect(document, &QTextDocument::contentsChange, this,
+                               [this](int position, int, int) { forgetFrom(position); });
+            document_ = document;
+            above_.clear();
+        }
+        if (width != width_) {
+            width_ = width;
+            above_.clear();
+        }
+        if (above_.empty())
+            above_.push_back(0);
+        const size_t wanted = size_t(target.blockNumber());
+        if (wanted >= above_.size()) {
+            QTextBlock block = document->findBlockByNumber(int(above_.size()) - 1);
+            while (above_.size() <= wanted && block.isValid()) {
+                layout->blockBoundingRect(block);
+                above_.push_back(above_.back() + qMax(1, block.layout()->lineCount()));
+                block = block.next();
+            }
+        }
+        return above_[wanted];
+    }
+
+private:
+    // A change in a block leaves the counts above it as they were.
+    void forgetFrom(int position)
+    {
+        const QTextBlock changed = document_->findBlock(position);
+        if (!changed.isValid())
+            above_.clear();
+        else if (size_t(changed.blockNumber()) + 1 < above_.size())
+            above_.resize(size_t(changed.blockNumber()) + 1);
+    }
+
+    QPlainTextEdit *pane_;
+    QMetaObject::Connection changed_;
+    std::vector<qsizetype> above_;
+    int width_ = -2;
+    const QTextDocument *document_ = nullptr;
+};
+
+} // namespace
+
+ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position)
+{
+    const QTextDocument *document = pane->document();
+    const QTextBlock target = document->findBlock(int(position));
+    if (!target.isValid())
+        return {};
+    ShownLineCounts *counts = nullptr;
+    for (QObject *child : pane->children())
+        if ((counts = dynamic_cast<ShownLineCounts *>(child)))
+            break;
+    if (!counts)
+        counts = new ShownLineCounts(pane);
+    ShownLine shown;
+    shown.number = counts->above(target);
+    document->documentLayout()->blockBoundingRect(target);
+    const QTextLine line = target.layout()->lineForTextPosition(int(position) - target.position());
+    if (line.isValid()) {
+        shown.number += line.lineNumber();
+        shown.start = target.position() + line.textStart();
+    } else {
+        shown.start = target.position();
+    }
+    return shown;
+}
+
+void printPaneText(const QPlainTextEdit *pane, QPrinter &printer)
+{
+    printer.setDocName(printJobTitle());
+    // A copy of the text with its fonts, laid out in the pane's own pixels
+    // and scaled to the printer's, so that it looks as it does on screen
+    // whatever the printer's resolution.
+    std::unique_ptr<QTextDocument> copy(pane->document()->clone());
+    copy->documentLayout()->setPaintDevice(pane->viewport());
+    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
+    frame.setMargin(0);
+    copy->rootFrame()->setFrameFormat(frame);
+    const qreal scaleX = qreal(printer.logicalDpiX()) / pane->viewport()->logicalDpiX();
+    const qreal scaleY = qreal(printer.logicalDpiY()) / pane->viewport()->logicalDpiY();
+    // The painter's origin is the top left corner of the printable area.
+    const QSizeF page(printer.width() / scaleX, printer.height() / scaleY);
+    copy->setPageSize(page);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            throw platform::cannotCreateFile(printer.outputFileName());
+        throw platform::PlatformError(QStringLiteral("Printer selected is not valid"));
+    }
+    painter.scale(scaleX, scaleY);
+    QAbstractTextDocumentLayout::PaintContext context;
+    // The paper is white whatever the desktop's colours.
+    context.palette.setColor(QPalette::Text, Qt::black);
+    const auto failed = [] {
+        return platform::PlatformError(
+            QStringLiteral("Printing of %1 failed").arg(printJobTitle()));
+    };
+    const int pages = qMax(1, copy->pageCount());
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage())
+            throw failed();
+        const QRectF view(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        // Lines are drawn when they touch the clip; a line that ends where
+        // the page ends would also go, clipped away, on the next page, and
+        // still be in its text.
+        context.clip = view.adjusted(0, 0.5, 0, -0.5);
+        copy->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        throw failed();
+}
+
+} // namespace editor

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QPlainTextEdit;
+class QPrinter;
+
+namespace editor {
+
+// A line as the pane shows it: a long line that the pane wraps at its width
+// is several of them.
+struct ShownLine
+{
+    qsizetype number = 0; // from 0 at the top of the text
+    qsizetype start = 0;  // position of its first character
+};
+
+// The shown line that holds the position. The pane keeps what it counted
+// for the next time.
+ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position);
+
+// Prints the pane's whole text, with the fonts it shows, as one job titled
+// "My Document", laid out over the printable area of each page. Throws a
+// platform error when the printer cannot take the job.
+void printPaneText(const QPlainTextEdit *pane, QPrinter &printer);
+
+} // namespace editor

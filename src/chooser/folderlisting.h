@@ -14,9 +14,26 @@ QStringList maskPatterns(const QString &mask);
 // "*.*" matches every name, with or without a dot.
 bool wildcardMatch(QStringView pattern, QStringView name);
 
-// The plain files of a folder that the mask matches, each pattern searched in
-// turn: hidden files and all folders left out, a name matched by two patterns
-// listed twice, sorted ascending without regard to case by the locale.
+// The files of a folder that a mask lists, and the files it could not name.
+struct FolderFiles
+{
+    QStringList names;
+    // Files the mask matches whose names are not valid UTF-8: no text names
+    // them, so they cannot be listed, opened or kept in a project.
+    qsizetype notUtf8Names = 0;
+};
+
+// The regular files of a folder (and links to them) that the mask matches,
+// each pattern searched in turn: hidden files, folders and special files
+// (devices, pipes, sockets, links to them, broken links) left out, a name
+// matched by two patterns listed twice, sorted ascending without regard to
+// case by the locale.
+FolderFiles listFolder(const QString &folder, const QString &mask);
+// The names alone.
 QStringList listFolderFiles(const QString &folder, const QString &mask);
+
+// The folders in a folder (and links to folders), hidden ones left out,
+// sorted without regard to case.
+QStringList listSubfolders(const QString &folder);
 
 } // namespace chooser

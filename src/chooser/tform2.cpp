@@ -30,6 +30,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <optional>
+
 TForm2 *Form2 = nullptr;
 
 using ui::named;
@@ -48,16 +50,22 @@ bool isProgramName(const QString &name)
     return false;
 }
 
-QStringList visibleSubfolders(const QString &folder)
+// What a directory load left out, for the error box.
+QString leftOutMessage(const project::LeftOutFiles &leftOut)
 {
-    QStringList names;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-    for (const QFileInfo &info : entries)
-        if (!info.fileName().startsWith(QLatin1Char('.')) && !info.isHidden())
-            names << info.fileName();
-    names.sort(Qt::CaseInsensitive);
-    return names;
+    const auto files = [](qsizetype count) {
+        return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    };
+    QStringList reasons;
+    if (leftOut.lineBreakPaths > 0)
+        reasons << QStringLiteral("%1 whose path holds a line break, which the project files "
+                                  "cannot keep")
+                       .arg(files(leftOut.lineBreakPaths));
+    if (leftOut.notUtf8Names > 0)
+        reasons
+            << QStringLiteral("%1 whose name is not valid UTF-8").arg(files(leftOut.notUtf8Names));
+    return QStringLiteral("Left out of the project: %1. Rename them to take them in")
+        .arg(reasons.join(QStringLiteral(", and ")));
 }
 
 } // namespace
@@ -299,7 +307,7 @@ void TForm2::rebuildFolderList()
         parentItem = item;
     }
     if (parentItem) {
-        for (const QString &name : visibleSubfolders(chain.constLast())) {
+        for (const QString &name : chooser::listSubfolders(chain.constLast())) {
             auto *item = new QTreeWidgetItem(parentItem);
             item->setText(0, name);
             item->setIcon(0, closedIcon);
@@ -324,9 +332,10 @@ void TForm2::readFileList()
     FilDlg->clear();
     const QIcon programIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
     const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    const QStringList names = chooser::listFolderFiles(folder_, mask_);
+    const chooser::FolderFiles files = chooser::listFolder(folder_, mask_);
+    notUtf8Listed_ = files.notUtf8Names;
     FilDlg->setUpdatesEnabled(false);
-    for (const QString &name : names)
+    for (const QString &name : files.names)
         new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name, FilDlg);
     FilDlg->setUpdatesEnabled(true);
     Edit1->setText(mask_);
@@ -387,11 +396,22 @@ void TForm2::BitBtn1Click()
             setMask(typed);
         hide();
         readFileList();
-        QStringList names;
-        names.reserve(FilDlg->count());
+        chooser::FolderFiles listed{{}, notUtf8Listed_};
+        listed.names.reserve(FilDlg->count());
         for (int i = 0; i < FilDlg->count(); ++i)
-            names << FilDlg->item(i)->text();
-        Form1->takePagesIntoProject(project::pagesOfNames(folder_, names));
+            listed.names << FilDlg->item(i)->text();
+        const project::FolderPages taken = project::pagesOfListing(folder_, listed);
+        // The files left out are told once, at the end, however the load ends.
+        std::optional<platform::PlatformError> failure;
+        try {
+            Form1->takePagesIntoProject(taken.pages);
+        } catch (const platform::PlatformError &error) {
+            failure = error;
+        }
+        if (taken.leftOut.any())
+            showErrorBox(leftOutMessage(taken.leftOut));
+        if (failure)
+            throw *failure;
     });
 }
 

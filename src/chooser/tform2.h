@@ -86,6 +86,8 @@ private:
 
     QString folder_;
     QString mask_;
+    // Files the last reading of the list could not name (not valid UTF-8).
+    qsizetype notUtf8Listed_ = 0;
 };
 
 extern TForm2 *Form2;

@@ -1,14 +1,42 @@
 #pragma once
 
+#include "chooser/folderlisting.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace project {
 
-// The pages a directory load takes from a folder: the full path of each file
-// the chooser lists for the mask, in the chooser's order.
-QStringList pagesOfFolder(const QString &folder, const QString &mask);
-// The same for file names listed already (the chooser's file list).
+// Whether the project files keep a page entry as it is: one line each, so a
+// name holding a line break would come back as another name.
+bool projectFilesCanHold(const QString &entry);
+
+// The files of a folder that a directory load does not take, by why.
+struct LeftOutFiles
+{
+    // Files whose path (their name, or their folder's) holds a line break,
+    // which the project files cannot keep.
+    qsizetype lineBreakPaths = 0;
+    // Names that are not valid UTF-8, which no entry can name.
+    qsizetype notUtf8Names = 0;
+    bool any() const { return lineBreakPaths > 0 || notUtf8Names > 0; }
+};
+
+// The pages a directory load takes: the full path of each listed file, in the
+// listing's order, and what it leaves out.
+struct FolderPages
+{
+    QStringList pages;
+    LeftOutFiles leftOut;
+};
+
+FolderPages pagesOfListing(const QString &folder, const chooser::FolderFiles &listing);
+// The same for a folder as the chooser lists it for the mask.
+FolderPages folderPages(const QString &folder, const QString &mask);
+
+// The pages alone, for file names listed already (the chooser's file list)
+// and for a folder and mask.
 QStringList pagesOfNames(const QString &folder, const QStringList &names);
+QStringList pagesOfFolder(const QString &folder, const QString &mask);
 
 } // namespace project

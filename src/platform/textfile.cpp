@@ -7,10 +7,12 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <unistd.h>
 #include <vector>
 
@@ -42,15 +44,49 @@ QString toCrLf(const QString &paneText)
     return out;
 }
 
+namespace {
+
+QString sizeText(qint64 bytes, int decimals)
+{
+    return QLocale::c().formattedDataSize(bytes, decimals, QLocale::DataSizeTraditionalFormat);
+}
+
+PlatformError outOfMemoryFor(const QString &name, qint64 bytes)
+{
+    return PlatformError(
+        QStringLiteral("Cannot open file %1: there is not enough memory to hold its %2")
+            .arg(name, sizeText(bytes, 1)));
+}
+
+} // namespace
+
 QByteArray readFileBytes(const QString &path)
+{
+    return readFileBytes(path, path);
+}
+
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
 {
     const QFileInfo info(path);
     QFile file(path);
     if (path.isEmpty() || !info.isFile() || !file.open(QIODevice::ReadOnly))
-        throw cannotOpenFile(path);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotOpenFile(path);
+        throw cannotOpenFile(nameInErrors);
+    // Checked before a byte is read: reading a huge file whole would end the
+    // program for want of memory.
+    const qint64 size = file.size();
+    if (size > largestFileToRead)
+        throw PlatformError(
+            QStringLiteral("Cannot open file %1: it is too large (%2; at most %3 can be opened)")
+                .arg(nameInErrors, sizeText(size, 1), sizeText(largestFileToRead, 0)));
+    QByteArray bytes;
+    try {
+        bytes = file.readAll();
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(nameInErrors, size);
+    }
+    // A file that grew while it was read is refused all the same.
+    if (file.error() != QFileDevice::NoError || bytes.size() > largestFileToRead)
+        throw cannotOpenFile(nameInErrors);
     return bytes;
 }
 
@@ -75,8 +111,13 @@ PaneText readPaneTextFile(const QString &path)
             QStringLiteral("Cannot open file %1: it is a UTF-16 or UTF-32 text, which the text "
                            "pane cannot keep")
                 .arg(path));
-    DecodedText decoded = decodeText(bytes);
-    return {normaliseLineBreaks(decoded.text), decoded.encoding};
+    // As text the bytes take two to four times their room.
+    try {
+        DecodedText decoded = decodeText(bytes);
+        return {normaliseLineBreaks(decoded.text), decoded.encoding};
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(path, bytes.size());
+    }
 }
 
 namespace {
@@ -202,15 +243,15 @@ QString flattenedToOneLine(QStringView text)
 
 QStringList readListFile(const QString &path, const QString &nameInErrors)
 {
+    // The text ends at a NUL: whatever follows is no part of it and must not
+    // decide how the text before it is read.
+    QByteArray bytes = readFileBytes(path, nameInErrors);
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        bytes.truncate(nul);
     try {
-        // The text ends at a NUL: whatever follows is no part of it and must
-        // not decide how the text before it is read.
-        QByteArray bytes = readFileBytes(path);
-        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
-            bytes.truncate(nul);
         return splitListText(decodeText(bytes).text);
-    } catch (const PlatformError &) {
-        throw cannotOpenFile(nameInErrors);
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(nameInErrors, bytes.size());
     }
 }
 

@@ -23,8 +23,16 @@ struct PaneText
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// Throws "Cannot open file <path>" when the path is not a readable regular file.
+// The largest file the program reads: one page, as text, takes two to four
+// times its size in memory, and the preview pane and the editor more again.
+inline constexpr qint64 largestFileToRead = qint64(1) << 30;
+
+// Throws "Cannot open file <path>" when the path is not a readable regular
+// file, and with the reason when the file is larger than largestFileToRead or
+// there is not enough memory to hold it. Errors name the file as
+// `nameInErrors` (a page entry as the list holds it, say).
 QByteArray readFileBytes(const QString &path);
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors);
 // A file in the pane text form; a UTF-16 or UTF-32 text (told by its byte
 // order mark) is refused, since that form would break its bytes.
 PaneText readPaneTextFile(const QString &path);

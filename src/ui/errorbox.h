@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 
 #include <QString>
+#include <new>
 #include <utility>
 
 // The error box: the one way an error that a command does not handle itself
@@ -10,12 +11,15 @@
 void showErrorBox(const QString &message);
 
 // Runs a command; a platform error ends it where it happened and is shown in
-// the error box. What the command changed before stays changed.
+// the error box. What the command changed before stays changed. So does
+// running out of memory: the command ends, the program and its project stay.
 template <typename Command> void guarded(Command &&command)
 {
     try {
         std::forward<Command>(command)();
     } catch (const platform::PlatformError &error) {
         showErrorBox(error.message());
+    } catch (const std::bad_alloc &) {
+        showErrorBox(QStringLiteral("Out of memory"));
     }
 }

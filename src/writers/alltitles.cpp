@@ -5,18 +5,24 @@
 #include "platform/textfile.h"
 #include "writers/titlesearch.h"
 
+#include <new>
+
 namespace writers {
 
 namespace {
 
-// The bytes of the page an entry names; a failure names the entry as the
+// The text of the page an entry names; a failure names the entry as the
 // list holds it.
-QByteArray readPage(const QString &entry)
+QString readPage(const QString &entry)
 {
+    const QByteArray bytes =
+        platform::readFileBytes(platform::absoluteAgainstCurrent(entry), entry);
     try {
-        return platform::readFileBytes(platform::absoluteAgainstCurrent(entry));
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(entry);
+        return platform::decodeText(bytes).text;
+    } catch (const std::bad_alloc &) {
+        throw platform::PlatformError(
+            QStringLiteral("Cannot open file %1: there is not enough memory to hold it")
+                .arg(entry));
     }
 }
 
@@ -43,7 +49,7 @@ AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
     for (qsizetype i = 0; i < count; ++i) {
         QString text;
         try {
-            text = platform::decodeText(readPage(pages[i])).text;
+            text = readPage(pages[i]);
         } catch (const platform::PlatformError &error) {
             result.failure = error;
             return result;

@@ -1,0 +1,166 @@
+// A page too large to hold is refused with a clear message wherever a page is
+// read; it used to end the program with std::bad_alloc and lose the project.
+// The large files are sparse: they cost no disk.
+#include "app/tform1.h"
+#include "editor/tform3.h"
+#include "platform/errors.h"
+#include "platform/textfile.h"
+#include "scriptedprompter.h"
+#include "testsite.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "windowsfixture.h"
+#include "writers/alltitles.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+const qint64 kGigabyte = qint64(1) << 30;
+
+QString tooLarge(const QString &name, const QString &size)
+{
+    return QStringLiteral("Cannot open file %1: it is too large (%2; at most 1 GB can be opened)")
+        .arg(name, size);
+}
+
+} // namespace
+
+class TestHugePage : public QObject
+{
+    Q_OBJECT
+
+    ScriptedPrompter prompter;
+    std::unique_ptr<TestSite> site;
+
+    // A page with a title, grown to `size` bytes without writing them.
+    QString hugePage(const QString &name, qint64 size)
+    {
+        const QString path = site->write(name, "<html><title>Huge</title>");
+        QFile file(path);
+        if (!file.resize(size))
+            qFatal("cannot make a sparse file");
+        return path;
+    }
+
+    static void clickRow(ListBox *list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        site = std::make_unique<TestSite>();
+        QVERIFY(startWindows(prompter));
+    }
+
+    void cleanup()
+    {
+        endWindows(prompter);
+        site.reset();
+    }
+
+    // Every reader of the file layer refuses before it reads; the limit
+    // itself is still read.
+    void theFileLayerRefuses_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("sizeText");
+        QTest::newRow("one byte over 1 GB") << kGigabyte + 1 << "1.0 GB";
+        QTest::newRow("30 GB") << 30 * kGigabyte << "30.0 GB";
+    }
+
+    void theFileLayerRefuses()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, sizeText);
+        const QString path = hugePage(QStringLiteral("huge.htm"), size);
+        const auto refusal = [](const std::function<void()> &read) {
+            try {
+                read();
+            } catch (const platform::PlatformError &error) {
+                return error.message();
+            }
+            return QString();
+        };
+        QCOMPARE(refusal([&] { platform::readFileBytes(path); }), tooLarge(path, sizeText));
+        QCOMPARE(refusal([&] { platform::readPaneTextFile(path); }), tooLarge(path, sizeText));
+        QCOMPARE(refusal([&] { platform::readListFile(path, QStringLiteral("l1")); }),
+                 tooLarge(QStringLiteral("l1"), sizeText));
+    }
+
+    // The all-pages command treats it as a page it cannot read: it stops
+    // there, naming the entry, and the pages before it keep their titles.
+    void allTitlesStopAtTheHugePage()
+    {
+        site->write(QStringLiteral("a.htm"), "<title>First</title>");
+        hugePage(QStringLiteral("huge.htm"), 30 * kGigabyte);
+        site->write(QStringLiteral("c.htm"), "<title>Third</title>");
+        QDir::setCurrent(site->path());
+        const writers::AllTitles result = writers::takeAllTitles(
+            {QStringLiteral("a.htm"), QStringLiteral("huge.htm"), QStringLiteral("c.htm")},
+            {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        QVERIFY(result.failure);
+        QCOMPARE(result.failure->message(), tooLarge(QStringLiteral("huge.htm"), "30.0 GB"));
+        QCOMPARE(result.descriptions, (QStringList{"First", "b", "c"}));
+        QCOMPARE(result.lastRead, 0);
+    }
+
+    // Through the windows: a click in either list, the editor's Open and
+    // "Add Titles to All Descriptions" each show the refusal, and the
+    // project is still there.
+    void theWindowsRefuseAndKeepTheProject()
+    {
+        const QString small = site->write(QStringLiteral("small.htm"), "<title>Small</title>");
+        const QString huge = hugePage(QStringLiteral("huge.htm"), 30 * kGigabyte);
+        Form1->ListBox1->setEntries({small, huge});
+        Form1->ListBox2->setEntries({QStringLiteral("Small one"), QStringLiteral("Huge one")});
+
+        clickRow(Form1->ListBox1, 0);
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("<title>Small</title>"));
+        prompter.expectError(tooLarge(huge, "30.0 GB"));
+        clickRow(Form1->ListBox1, 1);
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QStringLiteral("<title>Small</title>"));
+        prompter.expectError(tooLarge(huge, "30.0 GB"));
+        clickRow(Form1->ListBox2, 1);
+        QVERIFY(prompter.allAnswered());
+
+        prompter.answerOpenFile(huge).expectError(tooLarge(huge, "30.0 GB"));
+        Form3->Open1->trigger();
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(Form3->RichEdit1->toPlainText(), QString());
+        QCOMPARE(Form3->rememberedFileName(), QString());
+
+        prompter.expectError(tooLarge(huge, "30.0 GB"));
+        Form1->FindandAddTitlestoAll1->trigger();
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{small, huge}));
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Small", "Huge one"}));
+        QVERIFY(Form1->isVisible());
+    }
+
+    // No command lets running out of memory end the program: the command
+    // ends in the error box.
+    void runningOutOfMemoryEndsOnlyTheCommand()
+    {
+        prompter.expectError(QStringLiteral("Out of memory."));
+        bool after = false;
+        guarded([&] {
+            throw std::bad_alloc();
+            after = true;
+        });
+        QVERIFY(!after);
+        QVERIFY(prompter.allAnswered());
+    }
+};
+
+QTEST_MAIN(TestHugePage)
+#include "tst_hugepage.moc"

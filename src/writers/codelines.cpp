@@ -58,7 +58,7 @@ ScratchList menuBody(const QStringList &pages, const QStringList &descriptions,
                      const std::function<QString(const QString &)> &fullPath)
 {
     return bodyOf(pages, descriptions, [&](const QString &page, const QString &description) {
-        return menuEntryLine(removeTheBackSlash(fullPath(page)), description);
+        return menuEntryLine(menuAddress(fullPath(page)), description);
     });
 }
 

@@ -7,9 +7,10 @@
 #include <functional>
 
 // The lines the code writers generate from the project, and how they are
-// joined with the templates. Nothing is escaped or encoded: a space, "&", a
-// quote or an angle bracket in a path or description reaches the line as it
-// is.
+// joined with the templates. A description reaches its line as it is, and so
+// does an address, but for the few characters that would stop its link from
+// reaching the page (percentEncodedAddress): a space, "&" or an angle bracket
+// in a path stays as it is.
 namespace writers {
 
 // <a href="LINK">DESCRIPTION</a><br>

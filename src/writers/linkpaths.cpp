@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace writers {
 
 namespace {
@@ -110,9 +112,45 @@ QString removeTheBackSlash(const QString &text)
     return result;
 }
 
+namespace {
+
+bool needsEncoding(QChar ch)
+{
+    return ch == QLatin1Char('%') || ch == QLatin1Char('#') || ch == QLatin1Char('?') ||
+           ch == QLatin1Char('"') || ch.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+QString percentEncodedAddress(const QString &address)
+{
+    if (std::none_of(address.cbegin(), address.cend(), needsEncoding))
+        return address;
+    QString encoded;
+    encoded.reserve(address.size() + 8);
+    for (const QChar ch : address) {
+        if (!needsEncoding(ch)) {
+            encoded += ch;
+            continue;
+        }
+        static constexpr char hexDigits[] = "0123456789ABCDEF";
+        for (const char byte : QString(ch).toUtf8()) {
+            encoded += QLatin1Char('%');
+            encoded += QLatin1Char(hexDigits[uchar(byte) >> 4]);
+            encoded += QLatin1Char(hexDigits[uchar(byte) & 0xF]);
+        }
+    }
+    return encoded;
+}
+
 QString linkPath(const QString &base, const QString &target, PathStyle style)
 {
-    return removeTheBackSlash(relativePath(base, target, style));
+    return percentEncodedAddress(removeTheBackSlash(relativePath(base, target, style)));
+}
+
+QString menuAddress(const QString &fullPath)
+{
+    return percentEncodedAddress(removeTheBackSlash(fullPath));
 }
 
 } // namespace writers

@@ -28,8 +28,19 @@ QString relativePath(const QString &base, const QString &target, PathStyle style
 // under both styles: a link never holds a backslash.
 QString removeTheBackSlash(const QString &text);
 
+// An address as a browser reads the name it holds: each "%" (the start of an
+// escape), "#" (a fragment), "?" (a query), double quote (the end of the
+// attribute or string that holds it) and control character (dropped or
+// refused in an address) percent-encoded, as UTF-8. An address without them
+// comes back unchanged.
+QString percentEncodedAddress(const QString &address);
+
 // The address of a page in a link: its path relative to the base, with
-// forward slashes.
+// forward slashes, percent-encoded.
 QString linkPath(const QString &base, const QString &target, PathStyle style);
+
+// The address of a page in a menu: its full path with forward slashes,
+// percent-encoded.
+QString menuAddress(const QString &fullPath);
 
 } // namespace writers

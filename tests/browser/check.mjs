@@ -33,8 +33,10 @@ function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
-// The fixture site: pages in a subfolder, names with spaces, an ampersand and
-// letters outside ASCII. `link` is a page's address from the site's folder,
+// The fixture site: pages in a subfolder, names with spaces, an ampersand,
+// letters outside ASCII, and the characters a browser reads as something else
+// than a name ("%", "#", "?", a double quote, a control character), which the
+// writers percent-encode. `link` is a page's address from the site's folder,
 // `up` its address from the subfolder "pages".
 const root = mkdtempSync(join(tmpdir(), 'zephrane browser '));
 const site = join(root, 'My Site');
@@ -49,6 +51,12 @@ const pages = [
     up: 'Second & more.htm' },
   { path: join(sub, 'Café ü.htm'), description: 'Café – ü', link: 'pages/Café ü.htm',
     up: 'Café ü.htm' },
+  ...['100% sure.htm', '#1 news.htm', 'why?.htm', 'say "hi".htm', 'tab\there.htm',
+    'all %#?" at once.htm'].map((name, i) => {
+    const encoded = name.replace(/[%#?"\x00-\x1f\x7f-\x9f]/g, (c) => encodeURIComponent(c));
+    return { path: join(sub, name), description: `Odd name ${i}`, link: `pages/${encoded}`,
+      up: encoded };
+  }),
 ];
 for (const dir of [sub, out, projectDir]) mkdirSync(dir, { recursive: true });
 pages.forEach((page, i) => {

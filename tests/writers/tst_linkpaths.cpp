@@ -50,7 +50,7 @@ private Q_SLOTS:
         win("win base without a drive", "\\site\\", "D:\\site\\a.htm", "D:/site/a.htm");
         win("win share and drive", "\\\\srv\\share\\", "D:\\a.htm", "D:/a.htm");
         win("win spaces and signs", "D:\\my site\\", "D:\\my site\\a & \"b\" <c>.htm",
-            "a & \"b\" <c>.htm");
+            "a & %22b%22 <c>.htm");
 
         const auto posix = [](const char *name, const char *base, const char *target,
                               const char *link) {
@@ -80,7 +80,7 @@ private Q_SLOTS:
         posix("posix common folders stop at the first difference", "/a/b/c/", "/a/x/c/p.htm",
               "../../x/c/p.htm");
         posix("posix spaces and signs", "/my site/", "/my site/a & \"b\" <c>.htm",
-              "a & \"b\" <c>.htm");
+              "a & %22b%22 <c>.htm");
         posix("posix colon is a character", "/site/", "/site/a:b/c.htm", "a:b/c.htm");
     }
 

@@ -76,8 +76,8 @@ FolderFiles listFolder(const QString &folder, const QString &mask)
 {
     // Read by the system's own calls: Qt leaves a name that is not valid
     // UTF-8 out without a word, and takes a link to a device for a file.
-    QList<QString> names;
-    QList<QString> unnamed; // names not valid UTF-8, as far as they decode
+    QStringList names;
+    QStringList unnamed; // names not valid UTF-8, as far as they decode
     if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
         const int handle = ::dirfd(dir);
         while (const dirent *entry = ::readdir(dir)) {

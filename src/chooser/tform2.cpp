@@ -53,19 +53,23 @@ bool isProgramName(const QString &name)
 // What a directory load left out, for the error box.
 QString leftOutMessage(const project::LeftOutFiles &leftOut)
 {
-    const auto files = [](qsizetype count) {
-        return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+    const auto files = [](qsizetype count, const char *one, const char *more) {
+        return count == 1 ? QStringLiteral("1 file %1").arg(QLatin1String(one))
+                          : QStringLiteral("%1 files %2").arg(count).arg(QLatin1String(more));
     };
     QStringList reasons;
     if (leftOut.lineBreakPaths > 0)
-        reasons << QStringLiteral("%1 whose path holds a line break, which the project files "
-                                  "cannot keep")
-                       .arg(files(leftOut.lineBreakPaths));
+        reasons << files(leftOut.lineBreakPaths, "whose path holds a line break",
+                         "whose paths hold a line break") +
+                       QStringLiteral(", which the project files cannot keep");
     if (leftOut.notUtf8Names > 0)
-        reasons
-            << QStringLiteral("%1 whose name is not valid UTF-8").arg(files(leftOut.notUtf8Names));
-    return QStringLiteral("Left out of the project: %1. Rename them to take them in")
-        .arg(reasons.join(QStringLiteral(", and ")));
+        reasons << files(leftOut.notUtf8Names, "whose name is not valid UTF-8",
+                         "whose names are not valid UTF-8");
+    const bool one = leftOut.lineBreakPaths + leftOut.notUtf8Names == 1;
+    return QStringLiteral("Left out of the project: %1. %2")
+        .arg(reasons.join(QStringLiteral(", and ")),
+             one ? QStringLiteral("Rename it to take it in")
+                 : QStringLiteral("Rename them to take them in"));
 }
 
 } // namespace

@@ -90,19 +90,23 @@ private Q_SLOTS:
 
         prompter.expectError(QStringLiteral(
             "Left out of the project: 1 file whose path holds a line break, which the project "
-            "files cannot keep, and 2 files whose name is not valid UTF-8. Rename them to take "
+            "files cannot keep, and 2 files whose names are not valid UTF-8. Rename them to take "
             "them in."));
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
         QCOMPARE(Form1->ListBox1->entries(), QStringList{site.file(QStringLiteral("a.htm"))});
         QCOMPARE(Form1->ListBox2->entries(), QStringList{site.file(QStringLiteral("a.htm"))});
         QVERIFY(prompter.allAnswered());
 
-        // A folder with nothing to leave out says nothing.
+        // One file left out, and then none: nothing is said.
         QVERIFY(QFile::remove(site.file(QStringLiteral("two\nlines.htm"))));
-        for (const QByteArray &rawName : rawNames)
-            ::unlink((QFile::encodeName(site.path()) + '/' + rawName).constData());
+        ::unlink((QFile::encodeName(site.path()) + '/' + rawNames[0]).constData());
+        prompter.expectError(QStringLiteral("Left out of the project: 1 file whose name is not "
+                                            "valid UTF-8. Rename it to take it in."));
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
-        QCOMPARE(Form1->ListBox1->count(), 2);
+        QVERIFY(prompter.allAnswered());
+        ::unlink((QFile::encodeName(site.path()) + '/' + rawNames[1]).constData());
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->count(), 3);
     }
 };
 

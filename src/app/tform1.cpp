@@ -266,14 +266,7 @@ void TForm1::layOutControls(int clientHeight)
 
     const QSize base(600, clientHeight);
     auto *layout = new ui::AnchorLayout(client_, base, base - QSize(80, 90));
-    struct Place
-    {
-        QWidget *control;
-        QRect base;
-        Anchor horizontal;
-        Anchor vertical;
-    };
-    const Place places[] = {
+    layout->place({
         {Panel1, {5, 5, 590, 34}, kStretch, kFixed},
         {selectFilesbutton, {5, 45, 120, 25}, kFixed, kFixed},
         {LoadProjectButton, {5, 74, 120, 25}, kFixed, kFixed},
@@ -303,9 +296,7 @@ void TForm1::layOutControls(int clientHeight)
         {Label6, {430, 350, 165, 16}, kColumn3, kUnderLists},
         {RichEdit2, {5, 368, 590, 86}, kStretch, kPreview},
         {Panel2, {5, clientHeight - 25, 590, 20}, kStretch, kBottom},
-    };
-    for (const Place &place : places)
-        layout->place(place.control, place.base, place.horizontal, place.vertical);
+    });
 }
 
 void TForm1::createMainMenu()

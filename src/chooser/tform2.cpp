@@ -199,15 +199,8 @@ void TForm2::layOutControls()
     constexpr Anchor kBottom{1, 0};
     const QSize base(560, 445);
     auto *layout = new ui::AnchorLayout(this, base, base - QSize(100, 100));
-    struct Place
-    {
-        QWidget *control;
-        QRect base;
-        Anchor horizontal;
-        Anchor vertical;
-    };
     // A 15-pixel border on every side.
-    const Place places[] = {
+    layout->place({
         {Label1, {15, 15, 250, 16}, kLeftColumn, kFixed},
         {Edit1, {15, 33, 250, 22}, kLeftColumn, kFixed},
         {FilDlg, {15, 61, 250, 250}, kLeftColumn, kLists},
@@ -221,9 +214,7 @@ void TForm2::layOutControls()
         {Panel1, {15, 367, 250, 62}, kFixed, kBottom},
         {BitBtn2, {340, 31, 95, 26}, kRight, kFixed},
         {BitBtn1, {450, 31, 95, 26}, kRight, kFixed},
-    };
-    for (const Place &place : places)
-        layout->place(place.control, place.base, place.horizontal, place.vertical);
+    });
     resize(layout->sizeHint());
 }
 

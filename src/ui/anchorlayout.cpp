@@ -28,6 +28,12 @@ void AnchorLayout::place(QWidget *control, const QRect &base, Anchor horizontal,
     invalidate();
 }
 
+void AnchorLayout::place(std::initializer_list<Placement> placements)
+{
+    for (const Placement &placement : placements)
+        place(placement.control, placement.base, placement.horizontal, placement.vertical);
+}
+
 double AnchorLayout::scale() const
 {
     const QWidget *widget = parentWidget();

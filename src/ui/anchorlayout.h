@@ -4,6 +4,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <initializer_list>
 
 namespace ui {
 
@@ -35,6 +36,14 @@ public:
     ~AnchorLayout() override;
 
     void place(QWidget *control, const QRect &base, Anchor horizontal = {}, Anchor vertical = {});
+    struct Placement
+    {
+        QWidget *control;
+        QRect base;
+        Anchor horizontal;
+        Anchor vertical;
+    };
+    void place(std::initializer_list<Placement> placements);
     // The text scale of the parent's screen: 1 at 96 DPI.
     double scale() const;
 

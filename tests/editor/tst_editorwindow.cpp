@@ -1,6 +1,7 @@
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"
+#include "layoutcheck.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/hints.h"
@@ -70,6 +71,36 @@ private Q_SLOTS:
     {
         endWindows(prompter);
         site.reset();
+    }
+
+    // Larger, the text pane takes the room; down to the minimum nothing in
+    // the tool strip or the status bar overlaps or is clipped.
+    void resizing_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("default") << 1.0;
+        QTest::newRow("twice") << 2.0;
+        QTest::newRow("minimum") << 0.0;
+    }
+    void resizing()
+    {
+        QFETCH(double, factor);
+        showEditor();
+        const QSize designed = Form3->size();
+        const QSize paneAtDesign = Form3->RichEdit1->size();
+        Form3->resize(factor > 0 ? designed * factor : Form3->minimumSizeHint());
+        QCoreApplication::processEvents();
+        if (factor > 1) {
+            QVERIFY(Form3->RichEdit1->width() > paneAtDesign.width());
+            QVERIFY(Form3->RichEdit1->height() > paneAtDesign.height());
+        }
+        for (const QWidget *area :
+             {static_cast<QWidget *>(Form3->Panel2), Form3->Panel1, Form3->centralWidget()}) {
+            const QStringList problems = layoutProblems(area);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        }
+        Form3->resize(designed);
+        Form3->close();
     }
 
     void startsAsTheEditorWindow()

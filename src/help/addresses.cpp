@@ -5,7 +5,7 @@ namespace help {
 namespace {
 
 // Reserved example domains until the sites have hosts of their own.
-const char helpSite[] = "http://help.example.org";
+const char helpSite[] = "http://example.org";
 const char makerSite[] = "http://www.example.com";
 
 } // namespace

@@ -28,16 +28,18 @@ TOKRightDlg::TOKRightDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("OKRightDlg"));
     setWindowTitle(QStringLiteral("About ..."));
-    help::makeFixedDialog(this, {384, 179});
+    // Wider than the box was first drawn, so that the help address shows
+    // whole in the fonts of this desktop.
+    help::makeFixedDialog(this, {440, 179});
 
     OKBtn = ui::makeButton(this, "OKBtn", QStringLiteral("OK"));
-    OKBtn->setGeometry(300, 8, 75, 25);
+    OKBtn->setGeometry(356, 8, 75, 25);
     CancelBtn = ui::makeButton(this, "CancelBtn", QStringLiteral("Cancel"));
-    CancelBtn->setGeometry(300, 38, 75, 25);
+    CancelBtn->setGeometry(356, 38, 75, 25);
 
     Bevel1 = named(new QFrame(this), "Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 281, 163);
+    Bevel1->setGeometry(8, 8, 337, 163);
 
     Label1 = ui::makeLabel(this, "Label1", QStringLiteral("Zephrane"), true);
     QFont nameFont = Label1->font();
@@ -45,38 +47,39 @@ TOKRightDlg::TOKRightDlg(QWidget *parent)
     Label1->setFont(nameFont);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(16, 14, 225, 34);
+    Label1->setGeometry(16, 14, 281, 34);
 
     Label2 = ui::makeLabel(this, "Label2", help::rightsLine());
-    Label2->setGeometry(16, 72, 265, 16);
+    Label2->setGeometry(16, 72, 321, 16);
 
     Image1 = named(new QLabel(this), "Image1");
     Image1->setPixmap(help::programIcon());
     Image1->setScaledContents(true);
-    Image1->setGeometry(249, 131, 32, 32);
+    Image1->setGeometry(305, 131, 32, 32);
 
-    // Both addresses read like labels; they answer a double click.
+    // Both addresses read like labels, their text level with the labels';
+    // they answer a double click.
     Edit1 = help::makeAddressBox(this, "Edit1", help::onlineHelpAddress());
     Edit1->setFrame(false);
     QPalette labelColours = Edit1->palette();
     labelColours.setColor(QPalette::Base, labelColours.color(QPalette::Window));
     Edit1->setPalette(labelColours);
-    Edit1->setGeometry(16, 96, 230, 18);
+    Edit1->setGeometry(13, 96, 330, 18);
 
     Edit2 = help::makeAddressBox(this, "Edit2", help::feedbackAddress());
     Edit2->setFrame(false);
     QPalette menuColours = Edit2->palette();
     menuColours.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
     Edit2->setPalette(menuColours);
-    Edit2->setGeometry(16, 118, 230, 18);
+    Edit2->setGeometry(13, 118, 284, 18);
 
     Label3 = ui::makeLabel(this, "Label3", QLatin1String("Version ") + help::programVersion());
-    Label3->setGeometry(16, 50, 225, 16);
+    Label3->setGeometry(16, 50, 281, 16);
 
     Button1 = ui::makeButton(this, "Button1", QStringLiteral("E-mail"));
-    Button1->setGeometry(300, 115, 75, 25);
+    Button1->setGeometry(356, 115, 75, 25);
     Button2 = ui::makeButton(this, "Button2", QStringLiteral("On-line Help"));
-    Button2->setGeometry(300, 146, 75, 25);
+    Button2->setGeometry(356, 146, 75, 25);
 
     // Enter presses the button that has the focus, else OK.
     for (QPushButton *button : {OKBtn, CancelBtn, Button1, Button2})

@@ -22,14 +22,16 @@ TUsefulLinksDlg1::TUsefulLinksDlg1(QWidget *parent)
 {
     setObjectName(QStringLiteral("UsefulLinksDlg1"));
     setWindowTitle(QStringLiteral("Useful Links - Double-click and go ...."));
-    help::makeFixedDialog(this, {396, 231});
+    // Wider than the box was first drawn, so that the addresses show whole in
+    // the fonts of this desktop.
+    help::makeFixedDialog(this, {452, 231});
 
     OKBtn = ui::makeButton(this, "OKBtn", QStringLiteral("OK"));
-    OKBtn->setGeometry(313, 196, 75, 25);
+    OKBtn->setGeometry(369, 196, 75, 25);
 
     Bevel1 = named(new QFrame(this), "Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 297, 180);
+    Bevel1->setGeometry(8, 8, 353, 180);
 
     const struct
     {
@@ -53,12 +55,12 @@ TUsefulLinksDlg1::TUsefulLinksDlg1(QWidget *parent)
     int top = 18;
     for (const auto &row : rows) {
         row.label = ui::makeLabel(this, row.labelName, QString::fromLatin1(row.caption), true);
-        row.label->setGeometry(18, top, 277, 16);
+        row.label->setGeometry(18, top, 333, 16);
         row.box = help::makeAddressBox(this, row.boxName, row.address);
-        row.box->setGeometry(18, top + 18, 277, 22);
+        row.box->setGeometry(18, top + 18, 333, 22);
         row.box->installEventFilter(this);
         row.button = ui::makeButton(this, row.buttonName, QString::fromLatin1(row.buttonCaption));
-        row.button->setGeometry(313, top + 16, 75, 25);
+        row.button->setGeometry(369, top + 16, 75, 25);
         top += 56;
     }
 

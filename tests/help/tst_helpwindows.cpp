@@ -158,7 +158,7 @@ private Q_SLOTS:
     {
         TOKRightDlg *box = OKRightDlg;
         QCOMPARE(box->windowTitle(), QStringLiteral("About ..."));
-        QCOMPARE(box->size(), QSize(384, 179));
+        QCOMPARE(box->size(), QSize(440, 179));
         QCOMPARE(box->minimumSize(), box->maximumSize());
         QVERIFY(
             !(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(box->Label3->text(), QStringLiteral("Version 1.05"));
         QVERIFY(!box->Label2->text().isEmpty());
         QCOMPARE(box->Edit1->text(),
-                 QStringLiteral("http://help.example.org/personal_development/TOC/index.html"));
+                 QStringLiteral("http://example.org/personal_development/TOC/index.html"));
         QCOMPARE(box->Edit2->text(), QStringLiteral("feedback@example.com"));
         QVERIFY(box->Edit1->isReadOnly() && !box->Edit1->hasFrame());
         QVERIFY(box->Edit2->isReadOnly() && !box->Edit2->hasFrame());
@@ -194,7 +194,8 @@ private Q_SLOTS:
             if (i > 0)
                 QVERIFY(inFrame[i - 1]->y() < inFrame[i]->y());
         }
-        QVERIFY(box->Image1->geometry().right() > box->Edit1->geometry().right());
+        QVERIFY(box->Image1->x() > box->Edit2->geometry().right());
+        QVERIFY(frame.right() - box->Image1->geometry().right() < 12);
         QVERIFY(frame.bottom() - box->Image1->geometry().bottom() < 12);
         int previousTop = -1;
         for (const auto &[button, caption] : buttons) {
@@ -446,7 +447,7 @@ private Q_SLOTS:
     {
         TUsefulLinksDlg1 *box = UsefulLinksDlg1;
         QCOMPARE(box->windowTitle(), QStringLiteral("Useful Links - Double-click and go ...."));
-        QCOMPARE(box->size(), QSize(396, 231));
+        QCOMPARE(box->size(), QSize(452, 231));
         QCOMPARE(box->minimumSize(), box->maximumSize());
         QVERIFY(box->OKBtn->isDefault());
         QCOMPARE(box->OKBtn->text(), QStringLiteral("OK"));
@@ -454,8 +455,7 @@ private Q_SLOTS:
         const QList<std::tuple<QLabel *, QString, QLineEdit *, QString, QPushButton *, QString>>
             rows = {
                 {box->Label1, "Orvel On-line Help", box->Edit1,
-                 "http://help.example.org/personal_development/TOC/index.html", box->Button1,
-                 "Orvel"},
+                 "http://example.org/personal_development/TOC/index.html", box->Button1, "Orvel"},
                 {box->Label2, "JavaScript Tutorial", box->Edit2,
                  "http://www.example.com/JavaScript/index.html", box->Button2, "JavaScript"},
                 {box->Label3, "HTML Tutorial", box->Edit3,
@@ -489,7 +489,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("address");
-        const QString help = "http://help.example.org/personal_development/TOC/index.html";
+        const QString help = "http://example.org/personal_development/TOC/index.html";
         const QString javaScript = "http://www.example.com/JavaScript/index.html";
         const QString html = "http://www.example.com/HTMLGuide/index.html";
         QTest::newRow("a click in Edit1") << "Edit1"

@@ -1,14 +1,17 @@
 // Puts the program's windows into the states worth looking at and saves a
 // picture of each: the main window empty, the chooser on a site, the main
 // window after taking every page's title, after writing the table of
-// contents, the editor on generated code and on a page, and the find and
-// replace dialogs over the preview pane and over the editor.
+// contents, the editor on generated code and on a page, the find and
+// replace dialogs over the preview pane and over the editor, the About box
+// and Useful Links.
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
+#include "help/tokrightdlg.h"
+#include "help/tusefullinksdlg1.h"
 #include "panes/findreplacedialog.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
@@ -135,6 +138,11 @@ int main(int argc, char **argv)
     Form1->FindDialog1->close();
     findIn(Form1->ReplaceDialog1, QStringLiteral("us"), QStringLiteral("them"));
     saveWithDialog(Form1, Form1->ReplaceDialog1, QStringLiteral("main-replace"));
+
+    prompter.onModal([](QWidget *box) { save(box, QStringLiteral("about")); });
+    Form1->About1Click();
+    prompter.onModal([](QWidget *box) { save(box, QStringLiteral("useful-links")); });
+    Form1->UsefulLinks1Click();
 
     for (const QString &text : prompter.unexpected)
         QTextStream(stderr) << "unexpected prompt: " << text << '\n';

@@ -71,15 +71,14 @@ public:
 
     // The recording program, and an entry that makes it the default for
     // pages and web addresses, with `execArguments` after its path.
-    QString recorder() const
+    QString recorder(const QString &where = QStringLiteral("bin/record browser")) const
     {
-        const QString script = path(QStringLiteral("bin/record browser"));
+        const QString script = path(where);
         if (!QFile::exists(script)) {
-            write(QStringLiteral("bin/record browser"),
-                  "#!/bin/sh\n"
-                  "out=\"$RECORD_FILE\"\n"
-                  "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.part\"\n"
-                  "mv \"$out.part\" \"$out\"\n");
+            write(where, "#!/bin/sh\n"
+                         "out=\"$RECORD_FILE\"\n"
+                         "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.part\"\n"
+                         "mv \"$out.part\" \"$out\"\n");
             QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner);
         }

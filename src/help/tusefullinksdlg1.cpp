@@ -121,7 +121,7 @@ bool TUsefulLinksDlg1::eventFilter(QObject *watched, QEvent *event)
 void TUsefulLinksDlg1::keyPressEvent(QKeyEvent *event)
 {
     // No cancel button, so Escape does not close the box.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }

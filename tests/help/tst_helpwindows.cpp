@@ -548,11 +548,17 @@ private Q_SLOTS:
     void browserButtonAsksForASaveFirst()
     {
         tree->makeRecorderTheBrowser();
-        Form3->NewHTMLFile1Click();
-        Form3->setModified(true); // a change, whatever made it
+        const QString page = site->file(QStringLiteral("my page.htm"));
+        QTest::keyClicks(Form3->RichEdit1, QStringLiteral("<html></html>"));
         prompter.expectPlain(QStringLiteral("Please save the file first"));
         Form3->SpeedButton9->click();
         QCOMPARE(tree->recorded(300), std::nullopt);
+        // Saved under a name: that file, by its full path.
+        prompter.answerSaveFile(page);
+        Form3->Button3Click();
+        QVERIFY(!Form3->isModified());
+        Form3->SpeedButton9->click();
+        QCOMPARE(tree->recorded(), QStringList(page));
     }
 
     void browserButtonOpensTheSavedFile_data()

@@ -5,6 +5,7 @@
 #include "help/tform5.h"
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
+#include "layoutcheck.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "windowsfixture.h"
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -206,6 +209,37 @@ private Q_SLOTS:
         QCOMPARE(focusChain(box->OKBtn, 6),
                  (QList<QWidget *>{box->OKBtn, box->CancelBtn, box->Edit1, box->Edit2, box->Button1,
                                    box->Button2}));
+    }
+
+    // Nothing overlaps but the frame round its controls, every caption fits,
+    // and every address shows whole.
+    void boxesLayOutTheirControls_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("About") << "OKRightDlg";
+        QTest::newRow("Useful Links") << "UsefulLinksDlg1";
+    }
+    void boxesLayOutTheirControls()
+    {
+        QFETCH(QString, box);
+        QDialog *dialog = box == QLatin1String("OKRightDlg") ? static_cast<QDialog *>(OKRightDlg)
+                                                             : UsefulLinksDlg1;
+        showModal(dialog, [&] {
+            QStringList problems = layoutProblems(dialog);
+            problems.removeIf([](const QString &problem) {
+                return problem.startsWith(QLatin1String("Bevel1 "));
+            });
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String(", "))));
+            for (const QLineEdit *edit : dialog->findChildren<QLineEdit *>()) {
+                QStyleOptionFrame option;
+                option.initFrom(edit);
+                option.lineWidth = edit->hasFrame() ? 1 : 0;
+                const QRect text =
+                    edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+                QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < text.width() - 2,
+                         qPrintable(edit->objectName()));
+            }
+        });
     }
 
     // Escape closes as Cancel, Enter as OK; neither does anything else.

@@ -4,6 +4,9 @@
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
+#include "help/tform5.h"
+#include "help/tokrightdlg.h"
+#include "help/tusefullinksdlg1.h"
 #include "ui/prompting.h"
 #include "writers/tform4.h"
 

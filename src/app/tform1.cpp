@@ -2,6 +2,8 @@
 
 #include "app/shellforms.h"
 #include "chooser/folderpaths.h"
+#include "help/tokrightdlg.h"
+#include "help/tusefullinksdlg1.h"
 #include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"

@@ -145,6 +145,8 @@ public Q_SLOTS:
     void AddJavaScriptTags1Click();
     void AddJavaScriptTags2Click();
     void Button5Click(); // open in the default browser
+    QString GetProgramAssociation(const QString &extension);
+    void OpenWithDefaultProgram(const QString &extension, const QString &argument);
     void RichEdit1SelectionChange();
 
     // Find and replace (tform3_find.cpp).

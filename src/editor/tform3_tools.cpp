@@ -4,7 +4,10 @@
 #include "editor/captions.h"
 #include "editor/panetools.h"
 #include "editor/tools.h"
+#include "help/defaultprogram.h"
+#include "help/programassociation.h"
 #include "panes/panetext.h"
+#include "platform/currentdirectory.h"
 #include "ui/errorbox.h"
 #include "ui/prompting.h"
 #include "writers/tform4.h"
@@ -116,8 +119,6 @@ void TForm3::AddJavaScriptTags2Click()
     insertInPlaceOfSelection(RichEdit1, editor::scriptBlock());
 }
 
-void TForm3::Button5Click() {}
-
 // The line and column of the selection's start, the lower end however the
 // selection was made.
 void TForm3::RichEdit1SelectionChange()
@@ -126,4 +127,30 @@ void TForm3::RichEdit1SelectionChange()
     const editor::ShownLine line = editor::shownLineAt(RichEdit1, position);
     StatusBar1Panels[0]->setText(editor::lineStatus(line.number));
     StatusBar1Panels[1]->setText(editor::columnStatus(position, line.start));
+}
+
+// The file named by the label, as a full path, in the default browser; the
+// file on disk must hold what the pane shows.
+void TForm3::Button5Click()
+{
+    guarded([&] {
+        if (isModified()) {
+            prompter().plain(this, QStringLiteral("Please save the file first"));
+            return;
+        }
+        OpenWithDefaultProgram(QStringLiteral("htm"),
+                               platform::absoluteAgainstCurrent(Label1->text()));
+    });
+}
+
+QString TForm3::GetProgramAssociation(const QString &extension)
+{
+    QString path;
+    guarded([&] { path = help::getProgramAssociation(help::classesRoot(), extension); });
+    return path;
+}
+
+void TForm3::OpenWithDefaultProgram(const QString &extension, const QString &argument)
+{
+    guarded([&] { help::openWithDefaultProgram(help::classesRoot(), extension, argument); });
 }

@@ -3,14 +3,16 @@
 // window after taking every page's title, after writing the table of
 // contents, the editor on generated code and on a page, the find and
 // replace dialogs over the preview pane and over the editor, the editor's
-// menus and its status bar on a new page, the font and print dialogs, and
-// the new page as printed (printed.pdf).
+// menus and its status bar on a new page, the font and print dialogs, the
+// new page as printed (printed.pdf), the About box and Useful Links.
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
+#include "help/tokrightdlg.h"
+#include "help/tusefullinksdlg1.h"
 #include "panes/findreplacedialog.h"
 #include "platform/prompter.h"
 #include "scriptedprompter.h"
@@ -195,6 +197,11 @@ int main(int argc, char **argv)
                [&] { real.choosePrinter(Form3, Form3->printer()); });
     saveDialog(QStringLiteral("print-setup-dialog"),
                [&] { real.setUpPrinter(Form3, Form3->printer()); });
+
+    prompter.onModal([](QWidget *box) { save(box, QStringLiteral("about")); });
+    Form1->About1Click();
+    prompter.onModal([](QWidget *box) { save(box, QStringLiteral("useful-links")); });
+    Form1->UsefulLinks1Click();
 
     for (const QString &text : prompter.unexpected)
         QTextStream(stderr) << "unexpected prompt: " << text << '\n';

@@ -1,4 +1,4 @@
-#include "app/shellforms.h"
+#include "help/tform5.h"
 #include "platform/textfile.h"
 #include "writers/tform4.h"
 

@@ -1,0 +1,72 @@
+#include "help/defaultprogram.h"
+
+#include "help/classesroot.h"
+#include "help/desktopassociations.h"
+#include "help/programassociation.h"
+
+#include <QProcess>
+
+namespace help {
+
+namespace {
+
+const ClassesRoot *handedRoot = nullptr;
+ProgramStarter handedStarter;
+
+EntryDetails detailsOf(const ClassesRoot &root, const QString &fileClass)
+{
+    EntryDetails details;
+    if (fileClass.isEmpty())
+        return details;
+    details.name = readDefaultValue(root, fileClass).value_or(QString());
+    details.icon = readDefaultValue(root, defaultIconKey(fileClass)).value_or(QString());
+    details.location = readDefaultValue(root, entryFileKey(fileClass)).value_or(QString());
+    return details;
+}
+
+} // namespace
+
+std::optional<Launch> defaultProgramLaunch(const ClassesRoot &root, const QString &extension,
+                                           const QString &argument)
+{
+    // One lookup, as GetProgramAssociation makes it. Its tidied program path
+    // decides whether anything is started; the start itself is built from
+    // the whole registered command, so the program keeps its options and
+    // the argument never passes through a command line.
+    const RegisteredCommand registered = lookUpRegisteredCommand(root, extension);
+    if (programPath(registered).isEmpty())
+        return std::nullopt;
+    return buildLaunch(registered.command, argument, detailsOf(root, registered.fileClass));
+}
+
+void openWithDefaultProgram(const ClassesRoot &root, const QString &extension,
+                            const QString &argument)
+{
+    if (const auto launch = defaultProgramLaunch(root, extension, argument))
+        startProgram(*launch);
+}
+
+const ClassesRoot &classesRoot()
+{
+    static const DesktopClassesRoot desktop;
+    return handedRoot ? *handedRoot : desktop;
+}
+
+void useClassesRoot(const ClassesRoot *root)
+{
+    handedRoot = root;
+}
+
+void useProgramStarter(ProgramStarter starter)
+{
+    handedStarter = std::move(starter);
+}
+
+bool startProgram(const Launch &launch)
+{
+    if (handedStarter)
+        return handedStarter(launch);
+    return QProcess::startDetached(launch.program, launch.arguments);
+}
+
+} // namespace help

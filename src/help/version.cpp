@@ -1,0 +1,10 @@
+#include "help/version.h"
+
+namespace help {
+
+QString programVersion()
+{
+    return QStringLiteral(ZEPHRANE_VERSION);
+}
+
+} // namespace help

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace help {
+
+// The program's version, as the build names it ("1.05").
+QString programVersion();
+
+} // namespace help

@@ -69,4 +69,16 @@ QStringList listFolderFiles(const QString &folder, const QString &mask)
     return listed;
 }
 
+QStringList listSubfolders(const QString &folder)
+{
+    QStringList names;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
+    for (const QFileInfo &info : entries)
+        if (!info.fileName().startsWith(QLatin1Char('.')) && !info.isHidden())
+            names << info.fileName();
+    names.sort(Qt::CaseInsensitive);
+    return names;
+}
+
 } // namespace chooser

@@ -19,4 +19,8 @@ bool wildcardMatch(QStringView pattern, QStringView name);
 // listed twice, sorted ascending without regard to case by the locale.
 QStringList listFolderFiles(const QString &folder, const QString &mask);
 
+// The subfolders a folder list shows under its folder: hidden ones left out,
+// sorted without regard to case.
+QStringList listSubfolders(const QString &folder);
+
 } // namespace chooser

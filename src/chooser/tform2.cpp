@@ -47,18 +47,6 @@ bool isProgramName(const QString &name)
     return false;
 }
 
-QStringList visibleSubfolders(const QString &folder)
-{
-    QStringList names;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-    for (const QFileInfo &info : entries)
-        if (!info.fileName().startsWith(QLatin1Char('.')) && !info.isHidden())
-            names << info.fileName();
-    names.sort(Qt::CaseInsensitive);
-    return names;
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
@@ -199,23 +187,11 @@ void TForm2::FormCreate()
 void TForm2::fillDrives()
 {
     DriveComboBox1->clear();
-    QList<QStorageInfo> volumes;
-    // A volume that is no folder (a single file mounted in place) cannot be
-    // opened; one of size 0 is of no use.
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0 &&
-            QFileInfo(volume.rootPath()).isDir())
-            volumes << volume;
-    std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
-        return a.rootPath() < b.rootPath();
-    });
     const QString current = QStorageInfo(folder_).rootPath();
-    for (const QStorageInfo &volume : std::as_const(volumes)) {
-        const chooser::Volume described{volume.rootPath(), volume.name(), volume.fileSystemType(),
-                                        volume.device()};
+    for (const chooser::Volume &described : chooser::readyVolumes()) {
         DriveComboBox1->addItem(driveIcon(chooser::volumeKind(described)),
-                                chooser::volumeCaption(described), volume.rootPath());
-        if (volume.rootPath() == current)
+                                chooser::volumeCaption(described), described.rootPath);
+        if (described.rootPath == current)
             DriveComboBox1->setCurrentIndex(DriveComboBox1->count() - 1);
     }
 }
@@ -269,7 +245,7 @@ void TForm2::rebuildFolderList()
         parentItem = item;
     }
     if (parentItem) {
-        for (const QString &name : visibleSubfolders(chain.constLast())) {
+        for (const QString &name : chooser::listSubfolders(chain.constLast())) {
             auto *item = new QTreeWidgetItem(parentItem);
             item->setText(0, name);
             item->setIcon(0, closedIcon);

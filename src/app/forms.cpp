@@ -5,6 +5,7 @@
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
 #include "ui/prompting.h"
+#include "wizard/twizardform.h"
 #include "writers/tform4.h"
 
 namespace {

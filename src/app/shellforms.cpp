@@ -6,7 +6,6 @@
 TOKRightDlg *OKRightDlg = nullptr;
 TForm5 *Form5 = nullptr;
 TUsefulLinksDlg1 *UsefulLinksDlg1 = nullptr;
-TWizardForm *WizardForm = nullptr;
 
 TOKRightDlg::TOKRightDlg(QWidget *parent)
     : QDialog(parent)
@@ -27,11 +26,4 @@ TUsefulLinksDlg1::TUsefulLinksDlg1(QWidget *parent)
 {
     setObjectName(QStringLiteral("UsefulLinksDlg1"));
     setWindowTitle(QStringLiteral("Useful Links"));
-}
-
-TWizardForm::TWizardForm(QWidget *parent)
-    : QDialog(parent)
-{
-    setObjectName(QStringLiteral("WizardForm"));
-    setWindowTitle(QStringLiteral("TOC/Menu Wizard"));
 }

@@ -32,14 +32,6 @@ public:
     explicit TUsefulLinksDlg1(QWidget *parent = nullptr);
 };
 
-class TWizardForm : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit TWizardForm(QWidget *parent = nullptr);
-};
-
 extern TOKRightDlg *OKRightDlg;
 extern TForm5 *Form5;
 extern TUsefulLinksDlg1 *UsefulLinksDlg1;
-extern TWizardForm *WizardForm;

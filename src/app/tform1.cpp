@@ -13,6 +13,7 @@
 #include "ui/listbox.h"
 #include "ui/prompting.h"
 #include "ui/spinbutton.h"
+#include "wizard/twizardform.h"
 
 #include <QAction>
 #include <QApplication>

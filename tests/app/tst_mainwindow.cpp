@@ -9,17 +9,18 @@
 #include "ui/listbox.h"
 #include "ui/spinbutton.h"
 #include "windowsfixture.h"
+#include "wizard/twizardform.h"
 #include "writers/tform4.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,7 +1,8 @@
 // Puts the program's windows into the states worth looking at and saves a
 // picture of each: the main window empty, the chooser on a site, the main
 // window after taking every page's title, after writing the table of
-// contents, and the editor on generated code and on a page.
+// contents, the editor on generated code and on a page, and the wizard's
+// four pages.
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
@@ -10,6 +11,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "wizard/twizardform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,6 +83,18 @@ int main(int argc, char **argv)
     Form1->ListBox1Click();
     prompter.onModal([](QWidget *editor) { save(editor, QStringLiteral("editor-page")); });
     Form1->richedit2DblClick();
+
+    prompter.onModal([&](QWidget *) {
+        save(WizardForm, QStringLiteral("wizard-1-start"));
+        QTest::mouseClick(WizardForm->StartNextButton, Qt::LeftButton);
+        save(WizardForm, QStringLiteral("wizard-2-choice"));
+        QTest::mouseClick(WizardForm->MenuNextButton, Qt::LeftButton);
+        WizardForm->openFolder(site.path());
+        save(WizardForm, QStringLiteral("wizard-3-directory"));
+        QTest::mouseClick(WizardForm->DirectoryNextBtn, Qt::LeftButton);
+        save(WizardForm, QStringLiteral("wizard-4-create"));
+    });
+    Form1->Wizard1->trigger();
 
     for (const QString &text : prompter.unexpected)
         QTextStream(stderr) << "unexpected prompt: " << text << '\n';

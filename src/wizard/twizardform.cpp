@@ -416,12 +416,14 @@ void TWizardForm::reject()
 bool TWizardForm::eventFilter(QObject *watched, QEvent *event)
 {
     // Return in the folder list opens the highlighted folder, as in the
-    // directory chooser, instead of going on to the next page.
+    // directory chooser; on the folder that is open already it goes on to
+    // the next page, as a double click and Return would have a user expect.
     if (watched == DirectoryListBoxWiz1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QTreeWidgetItem *item = DirectoryListBoxWiz1->currentItem())
-                openFolder(item->data(0, kPathRole).toString());
+        QTreeWidgetItem *item = DirectoryListBoxWiz1->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item &&
+            item->data(0, kPathRole).toString() != folder_) {
+            openFolder(item->data(0, kPathRole).toString());
             return true;
         }
     }

@@ -232,7 +232,8 @@ private Q_SLOTS:
             click(w->MenuNextButton);
             QVERIFY(w->openFolder(sitePath()));
             QVERIFY(w->DirectoryNextBtn->isDefault());
-            click(w->DirectoryNextBtn);
+            // Return on the folder just opened goes on to the last page.
+            QTest::keyClick(w->DirectoryListBoxWiz1, Qt::Key_Return);
             QCOMPARE(w->pageHistory(),
                      (Pages{w->StartPage, w->MenuTOCPage, w->DirectoryPage, w->CreatePage}));
             QVERIFY(w->FinishButton->isDefault());

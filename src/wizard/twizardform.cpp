@@ -409,7 +409,6 @@ void TWizardForm::CancelBtnClick()
 
 void TWizardForm::reject()
 {
-    // Escape and the window's close button are the Cancel button.
     CancelBtnClick();
 }
 

@@ -94,10 +94,11 @@ public Q_SLOTS:
     // opening it: it becomes current, the lists follow, the folder box shows
     // it. False (after the error box) when it cannot be made current.
     bool openFolder(const QString &path);
+    // Escape and the window's close button: the Cancel button.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -454,6 +454,25 @@ private Q_SLOTS:
         QCOMPARE(Form2->folder(), sitePath());
     }
 
+    void aFolderGoneSinceStaysOnItsPage()
+    {
+        const QString gone = sitePath(QStringLiteral("gone"));
+        QVERIFY(QDir().mkdir(gone));
+        runWizard([&] {
+            click(WizardForm->StartNextButton);
+            click(WizardForm->MenuNextButton);
+            QVERIFY(WizardForm->openFolder(gone));
+            QDir::setCurrent(sitePath());
+            QVERIFY(QDir().rmdir(gone));
+            prompter.expectError(QStringLiteral("File not found."));
+            click(WizardForm->DirectoryNextBtn);
+            QCOMPARE(WizardForm->PageControl1->currentWidget(), WizardForm->DirectoryPage);
+            click(WizardForm->BitBtn3);
+        });
+        // The step never began: no base path was set.
+        QVERIFY(Form1->Edit2->text().isEmpty());
+    }
+
     void theFilesAreListedAsTheyAreAtTheStep()
     {
         runWizard([&] {

@@ -253,7 +253,7 @@ void TWizardForm::createMenuTOCPage()
 
     RadioChoice = named(new QGroupBox(QStringLiteral("Choose your preferred index"), MenuTOCPage),
                         "RadioChoice");
-    RadioChoice->setGeometry(250, 20, kWidth - 270, 110);
+    RadioChoice->setGeometry(250, 20, kWidth - 270, 84);
     auto *items = new QButtonGroup(RadioChoice);
     auto *layout = new QVBoxLayout(RadioChoice);
     const char *names[] = {"RadioChoiceItem0", "RadioChoiceItem1"};

@@ -1,6 +1,5 @@
 #include "app/forms.h"
 
-#include "app/shellforms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
@@ -8,6 +7,7 @@
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
 #include "ui/prompting.h"
+#include "wizard/twizardform.h"
 #include "writers/tform4.h"
 
 namespace {

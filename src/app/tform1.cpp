@@ -1,6 +1,5 @@
 #include "app/tform1.h"
 
-#include "app/shellforms.h"
 #include "chooser/folderpaths.h"
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
@@ -17,6 +16,7 @@
 #include "ui/listbox.h"
 #include "ui/prompting.h"
 #include "ui/spinbutton.h"
+#include "wizard/twizardform.h"
 
 #include <QAction>
 #include <QApplication>

@@ -140,6 +140,11 @@ public:
     // into the preview pane. Throws when it cannot be read; the pane is then
     // unchanged.
     void showPage(const QString &entry);
+    // The all-pages title command and the writers as another command runs
+    // them in turn: they do what their slots do, but a failure is thrown to
+    // the caller, whose own steps stop there.
+    void takeTitlesOfAllPages();
+    void writeCode(writers::CodeKind kind);
 
 public Q_SLOTS:
     // Start-up, hints, exit and the window's own commands (tform1.cpp).
@@ -210,7 +215,6 @@ private:
     void setFocusOrder();
     void layOutControls(int clientHeight);
     void replaceSelectedDescription();
-    void writeCode(writers::CodeKind kind);
     void moveSelectedEntry(int step);
 
     QWidget *client_ = nullptr;

@@ -103,65 +103,67 @@ void TForm1::InsertTitleButton2Click()
 
 void TForm1::FindandAddTitlestoAll1Click()
 {
-    guarded([&] {
-        Gauge1->reset(); // no reading from an earlier run
-        Gauge1->show();
-        const QStringList pages = ListBox1->entries();
-        const qsizetype count = pages.size();
-        Breather breather;
-        const auto progress = [&](qsizetype done, const writers::AllTitles &sofar) {
-            Gauge1->setValue(int((done - 1) * 100 / count));
-            if (breather.due()) {
-                // The lists and the description box show the latest titles
-                // whenever the window paints; laying them out for every page
-                // would cost more than reading the page.
-                ListBox2->updateEntries(sofar.descriptions);
-                if (sofar.latestTitle)
-                    Edit1->setText(*sofar.latestTitle);
-                breather.breathe();
-            }
-        };
-        const writers::AllTitles result =
-            writers::takeAllTitles(pages, ListBox2->entries(), progress);
-        ListBox2->updateEntries(result.descriptions);
-        if (result.failure) {
-            if (result.latestTitle)
-                Edit1->setText(*result.latestTitle);
-            // Stopped at a page that cannot be read: the pages before it keep
-            // their new descriptions, and the pane shows the last one read.
-            if (result.lastRead >= 0) {
-                try {
-                    showPage(pages[result.lastRead]);
-                    searchPaneTitle(RichEdit2);
-                } catch (const platform::PlatformError &) {
-                    // The failure that stopped the command is the one to show.
-                }
-            }
-            Gauge1->hide();
-            showProjectNotSaved(Label7);
-            throw *result.failure;
+    guarded([&] { takeTitlesOfAllPages(); });
+}
+
+void TForm1::takeTitlesOfAllPages()
+{
+    Gauge1->reset(); // no reading from an earlier run
+    Gauge1->show();
+    const QStringList pages = ListBox1->entries();
+    const qsizetype count = pages.size();
+    Breather breather;
+    const auto progress = [&](qsizetype done, const writers::AllTitles &sofar) {
+        Gauge1->setValue(int((done - 1) * 100 / count));
+        if (breather.due()) {
+            // The lists and the description box show the latest titles
+            // whenever the window paints; laying them out for every page
+            // would cost more than reading the page.
+            ListBox2->updateEntries(sofar.descriptions);
+            if (sofar.latestTitle)
+                Edit1->setText(*sofar.latestTitle);
+            breather.breathe();
         }
-        // Every description is taken by now: a last page gone since it was
-        // read is reported, but the command still finishes. Only the last
-        // page read goes into the preview pane, where reading the pages one
-        // by one would have left it.
-        std::optional<platform::PlatformError> paneFailure;
-        if (count > 0) {
+    };
+    const writers::AllTitles result = writers::takeAllTitles(pages, ListBox2->entries(), progress);
+    ListBox2->updateEntries(result.descriptions);
+    if (result.failure) {
+        if (result.latestTitle)
+            Edit1->setText(*result.latestTitle);
+        // Stopped at a page that cannot be read: the pages before it keep
+        // their new descriptions, and the pane shows the last one read.
+        if (result.lastRead >= 0) {
             try {
-                showPage(pages.constLast());
+                showPage(pages[result.lastRead]);
                 searchPaneTitle(RichEdit2);
-            } catch (const platform::PlatformError &error) {
-                paneFailure = error;
+            } catch (const platform::PlatformError &) {
+                // The failure that stopped the command is the one to show.
             }
         }
-        Label6->clear();
-        showProjectNotSaved(Label7);
-        Edit1->clear();
-        RichEdit1->clear();
         Gauge1->hide();
-        if (paneFailure)
-            throw *paneFailure;
-    });
+        showProjectNotSaved(Label7);
+        throw *result.failure;
+    }
+    // Every description is taken by now: a last page gone since it was
+    // read is reported, but the command still finishes. Only the last
+    // page read goes into the preview pane, where reading the pages one
+    // by one would have left it.
+    std::optional<platform::PlatformError> paneFailure;
+    if (count > 0) {
+        try {
+            showPage(pages.constLast());
+            searchPaneTitle(RichEdit2);
+        } catch (const platform::PlatformError &error) {
+            paneFailure = error;
+        }
+    }
+    Label6->clear();
+    showProjectNotSaved(Label7);
+    Edit1->clear();
+    RichEdit1->clear();
+    Gauge1->hide();
+    if (paneFailure)
+        throw *paneFailure;
 }
 
 void TForm1::Button4Click()

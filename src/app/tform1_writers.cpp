@@ -51,54 +51,52 @@ const PageTemplate *tailOf(writers::CodeKind kind)
 
 void TForm1::writeCode(writers::CodeKind kind)
 {
-    guarded([&] {
-        Panel1->setText(writers::codeHeading(kind));
-        writers::CodeInput input;
-        input.pages = ListBox1->entries();
-        input.descriptions = ListBox2->entries();
-        input.basePath = Edit2->text();
-        input.projectDirectory = Label1->text();
-        if (const PageTemplate *head = headOf(kind))
-            input.head = head->text();
-        if (const PageTemplate *tail = tailOf(kind))
-            input.tail = tail->text();
-        QStringList scratch;
-        const auto showScratch = [&] {
-            ListBox3->clear();
-            ListBox3->addItems(scratch);
-        };
-        QString code;
-        try {
-            code = writers::writeProjectCode(kind, input, scratch);
-        } catch (...) {
-            showScratch();
-            throw;
-        }
+    Panel1->setText(writers::codeHeading(kind));
+    writers::CodeInput input;
+    input.pages = ListBox1->entries();
+    input.descriptions = ListBox2->entries();
+    input.basePath = Edit2->text();
+    input.projectDirectory = Label1->text();
+    if (const PageTemplate *head = headOf(kind))
+        input.head = head->text();
+    if (const PageTemplate *tail = tailOf(kind))
+        input.tail = tail->text();
+    QStringList scratch;
+    const auto showScratch = [&] {
+        ListBox3->clear();
+        ListBox3->addItems(scratch);
+    };
+    QString code;
+    try {
+        code = writers::writeProjectCode(kind, input, scratch);
+    } catch (...) {
         showScratch();
-        RichEdit1->setPlainText(code);
-        OpenFileForEditingButton->setEnabled(true);
-        WriteCodeButton->setEnabled(true);
-    });
+        throw;
+    }
+    showScratch();
+    RichEdit1->setPlainText(code);
+    OpenFileForEditingButton->setEnabled(true);
+    WriteCodeButton->setEnabled(true);
 }
 
 void TForm1::ListBoxToMemo()
 {
-    writeCode(writers::CodeKind::Toc);
+    guarded([&] { writeCode(writers::CodeKind::Toc); });
 }
 
 void TForm1::Button1Click()
 {
-    writeCode(writers::CodeKind::MenuWithButton);
+    guarded([&] { writeCode(writers::CodeKind::MenuWithButton); });
 }
 
 void TForm1::Withoutabutton1Click()
 {
-    writeCode(writers::CodeKind::MenuWithoutButton);
+    guarded([&] { writeCode(writers::CodeKind::MenuWithoutButton); });
 }
 
 void TForm1::Array1Click()
 {
-    writeCode(writers::CodeKind::Arrays);
+    guarded([&] { writeCode(writers::CodeKind::Arrays); });
 }
 
 QString TForm1::RemoveTheBackSlash(const QString &path)

@@ -232,23 +232,11 @@ void TForm2::FormCreate()
 void TForm2::fillDrives()
 {
     DriveComboBox1->clear();
-    QList<QStorageInfo> volumes;
-    // A volume that is no folder (a single file mounted in place) cannot be
-    // opened; one of size 0 is of no use.
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0 &&
-            QFileInfo(volume.rootPath()).isDir())
-            volumes << volume;
-    std::sort(volumes.begin(), volumes.end(), [](const QStorageInfo &a, const QStorageInfo &b) {
-        return a.rootPath() < b.rootPath();
-    });
     const QString current = QStorageInfo(folder_).rootPath();
-    for (const QStorageInfo &volume : std::as_const(volumes)) {
-        const chooser::Volume described{volume.rootPath(), volume.name(), volume.fileSystemType(),
-                                        volume.device()};
+    for (const chooser::Volume &described : chooser::readyVolumes()) {
         DriveComboBox1->addItem(driveIcon(chooser::volumeKind(described)),
-                                chooser::volumeCaption(described), volume.rootPath());
-        if (volume.rootPath() == current)
+                                chooser::volumeCaption(described), described.rootPath);
+        if (described.rootPath == current)
             DriveComboBox1->setCurrentIndex(DriveComboBox1->count() - 1);
     }
 }

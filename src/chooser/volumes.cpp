@@ -1,6 +1,9 @@
 #include "chooser/volumes.h"
 
+#include <QFileInfo>
 #include <QLatin1String>
+#include <QStorageInfo>
+#include <algorithm>
 
 namespace chooser {
 
@@ -38,6 +41,21 @@ QString volumeCaption(const Volume &volume)
         break;
     }
     return volume.rootPath;
+}
+
+QList<Volume> readyVolumes()
+{
+    QList<Volume> volumes;
+    // A volume that is no folder (a single file mounted in place) cannot be
+    // opened; one of size 0 is of no use.
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && volume.bytesTotal() > 0 &&
+            QFileInfo(volume.rootPath()).isDir())
+            volumes.append(
+                {volume.rootPath(), volume.name(), volume.fileSystemType(), volume.device()});
+    std::sort(volumes.begin(), volumes.end(),
+              [](const Volume &a, const Volume &b) { return a.rootPath < b.rootPath; });
+    return volumes;
 }
 
 } // namespace chooser

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace chooser {
@@ -23,5 +24,9 @@ VolumeKind volumeKind(const Volume &volume);
 // The line of the drive selector: the mount folder, then the label in
 // brackets for fixed, CD and RAM volumes, or the network share it stands for.
 QString volumeCaption(const Volume &volume);
+
+// The volumes a drive selector offers, by mount folder: only those ready,
+// with a size, and mounted on a folder.
+QList<Volume> readyVolumes();
 
 } // namespace chooser

@@ -1,5 +1,4 @@
 #include "app/forms.h"
-#include "app/shellforms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
@@ -13,6 +12,7 @@
 #include "ui/listbox.h"
 #include "ui/spinbutton.h"
 #include "windowsfixture.h"
+#include "wizard/twizardform.h"
 #include "writers/tform4.h"
 
 #include <QAction>

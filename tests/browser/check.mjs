@@ -1,21 +1,23 @@
 // Opens the code the writers generate in headless Chromium and checks that it
 // works as a visitor would use it: every link of the table of contents, both
-// drop-down menus, and the two arrays evaluated as a script.
+// drop-down menus, and the two arrays evaluated as a script; then the table
+// of contents and the menu that the wizard saves for a folder of pages.
 //
-//   node check.mjs WRITE_SITE_PROGRAM
+//   node check.mjs WRITE_SITE_PROGRAM [WIZARD_SITE_PROGRAM]
 //
 // CHROMIUM names the browser (default: chromium on PATH). Prints one line per
 // check and "N passed, N failed"; exits 1 when a check fails.
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const writeSite = process.argv[2];
+const wizardSite = process.argv[3];
 if (!writeSite) {
-  console.error('usage: node check.mjs WRITE_SITE_PROGRAM');
+  console.error('usage: node check.mjs WRITE_SITE_PROGRAM [WIZARD_SITE_PROGRAM]');
   process.exit(2);
 }
 
@@ -80,6 +82,21 @@ function generate(name, entries, base = site) {
     ...entries.flatMap((page) => [page.path, page.description]),
   ], { stdio: ['ignore', 'inherit', 'inherit'] });
   return files;
+}
+
+// The wizard works on one folder: a copy of the pages for each of its runs,
+// so that the file one run saves is not a page of the other.
+function wizard(kind) {
+  const folder = join(root, `wizard ${kind}`);
+  mkdirSync(folder, { recursive: true });
+  const copies = pages.map((page, i) => {
+    const path = join(folder, page.path.slice(page.path.lastIndexOf('/') + 1));
+    writeFileSync(path, readFileSync(page.path));
+    return { ...page, path, up: page.up.slice(page.up.lastIndexOf('/') + 1), index: i };
+  });
+  const saved = execFileSync(wizardSite, [`--${kind}`, folder],
+    { stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8' }).trim();
+  return { saved, copies };
 }
 
 let passed = 0;
@@ -214,6 +231,47 @@ try {
     const { urls, titles } = await evaluateArrays(empty.arrays);
     expectEqual([urls, titles], [[], []], 'arrays');
   });
+
+  // The wizard lists the folder's pages by name, so the order is its own:
+  // each link or entry must lead to the page it names, and every page must
+  // be reached once.
+  const reachedByEach = async (copies, count, visit) => {
+    const reached = [];
+    for (let i = 0; i < count; i++) {
+      await visit(i);
+      await page.waitForURL((url) => copies.some((c) => pathOf(url.href) === c.path), { timeout: 5000 });
+      const shown = copies.find((c) => pathOf(page.url()) === c.path);
+      expectEqual(await page.textContent('#marker'), shown.marker, 'page shown');
+      reached.push(shown.index);
+    }
+    expectEqual([...reached].sort(), copies.map((c) => c.index), 'pages reached');
+  };
+
+  if (wizardSite) {
+    await check('wizard: the table of contents it saves leads to every page of the folder', async () => {
+      const { saved, copies } = wizard('toc');
+      expectEqual(saved, join(dirname(copies[0].path), '1toc.htm'), 'saved as');
+      await page.goto(pathToFileURL(saved).href);
+      const hrefs = await page.$$eval('a', (as) => as.map((a) => a.getAttribute('href')));
+      expectEqual([...hrefs].sort(), copies.map((c) => c.up).sort(), 'links relative to the folder');
+      await reachedByEach(copies, hrefs.length, async (i) => {
+        await page.goto(pathToFileURL(saved).href);
+        await page.locator('a').nth(i).click();
+      });
+    });
+
+    await check('wizard: the menu it saves opens every page of the folder with "Go to Article ..."', async () => {
+      const { saved, copies } = wizard('menu');
+      expectEqual(saved, join(dirname(copies[0].path), '1menu.htm'), 'saved as');
+      await page.goto(pathToFileURL(saved).href);
+      expectEqual(await page.locator('option').count(), copies.length + 1, 'entries');
+      await reachedByEach(copies, copies.length, async (i) => {
+        await page.goto(pathToFileURL(saved).href);
+        await page.selectOption('select[name="select763"]', { index: i + 1 });
+        await page.click('input[value="Go to Article ..."]');
+      });
+    });
+  }
 } finally {
   await browser?.close();
   rmSync(root, { recursive: true, force: true });

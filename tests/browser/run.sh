@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The browser check of the generated code: writes the table of contents, both
-# menus and the arrays of a small site and opens them in headless Chromium.
+# menus and the arrays of a small site, and runs the wizard on a folder of it,
+# and opens what they made in headless Chromium.
 #
 #   bash tests/browser/run.sh [BUILD_DIR]     (default BUILD_DIR: build)
 #
 # Installs what it needs when missing: Debian's chromium (apt-get, with sudo
 # when not root) and playwright-core from npm, which drives that chromium and
-# downloads no browser of its own. Builds zephrane_write_site in BUILD_DIR
+# downloads no browser of its own. Builds zephrane_write_site and
+# zephrane_wizard_site in BUILD_DIR
 # (configuring it first if needed). Exits non-zero when a check fails.
 set -euo pipefail
 
@@ -31,7 +33,8 @@ if [[ ! -d $here/node_modules/playwright-core || $here/package-lock.json -nt $he
 fi
 
 [[ -f $build/CMakeCache.txt ]] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$build" --target zephrane_write_site -j2
+cmake --build "$build" --target zephrane_write_site zephrane_wizard_site -j2
 
 CHROMIUM=${CHROMIUM:-$(command -v chromium)} \
-  node "$here/check.mjs" "$build/tests/browser/zephrane_write_site"
+  node "$here/check.mjs" "$build/tests/browser/zephrane_write_site" \
+  "$build/tests/browser/zephrane_wizard_site"

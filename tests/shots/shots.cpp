@@ -4,7 +4,8 @@
 // contents, the editor on generated code and on a page, the find and
 // replace dialogs over the preview pane and over the editor, the editor's
 // menus and its status bar on a new page, the font and print dialogs, the
-// new page as printed (printed.pdf), the About box and Useful Links.
+// new page as printed (printed.pdf), the About box, Useful Links and the
+// wizard's four pages.
 //
 //   zephrane_shots <output folder>
 #include "app/forms.h"
@@ -18,6 +19,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "wizard/twizardform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,6 +204,18 @@ int main(int argc, char **argv)
     Form1->About1Click();
     prompter.onModal([](QWidget *box) { save(box, QStringLiteral("useful-links")); });
     Form1->UsefulLinks1Click();
+
+    prompter.onModal([&](QWidget *) {
+        save(WizardForm, QStringLiteral("wizard-1-start"));
+        QTest::mouseClick(WizardForm->StartNextButton, Qt::LeftButton);
+        save(WizardForm, QStringLiteral("wizard-2-choice"));
+        QTest::mouseClick(WizardForm->MenuNextButton, Qt::LeftButton);
+        WizardForm->openFolder(site.path());
+        save(WizardForm, QStringLiteral("wizard-3-directory"));
+        QTest::mouseClick(WizardForm->DirectoryNextBtn, Qt::LeftButton);
+        save(WizardForm, QStringLiteral("wizard-4-create"));
+    });
+    Form1->Wizard1->trigger();
 
     for (const QString &text : prompter.unexpected)
         QTextStream(stderr) << "unexpected prompt: " << text << '\n';

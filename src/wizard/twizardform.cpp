@@ -1,0 +1,621 @@
+#include "wizard/twizardform.h"
+
+#include "app/tform1.h"
+#include "chooser/folderlisting.h"
+#include "chooser/folderpaths.h"
+#include "chooser/tform2.h"
+#include "chooser/volumes.h"
+#include "editor/tform3.h"
+#include "panes/textpane.h"
+#include "platform/currentdirectory.h"
+#include "platform/prompter.h"
+#include "platform/textfile.h"
+#include "project/pagelisting.h"
+#include "ui/controls.h"
+#include "ui/errorbox.h"
+#include "ui/listbox.h"
+#include "ui/prompting.h"
+#include "ui/spinbutton.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TWizardForm *WizardForm = nullptr;
+
+using ui::makeButton;
+using ui::makeLabel;
+using ui::named;
+
+namespace {
+
+const int kPathRole = Qt::UserRole;
+const int kWidth = 500;
+const int kHeight = 340;
+
+// The welcome picture, 93 x 87: a page with a column of links and, over it,
+// a drop-down menu opened on one entry — the two things the wizard makes.
+QPixmap welcomePicture()
+{
+    QPixmap picture(93, 87);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 87);
+    sky.setColorAt(0, QColor(0x2f, 0x5f, 0x9f));
+    sky.setColorAt(1, QColor(0x9f, 0xc8, 0xef));
+    painter.fillRect(picture.rect(), sky);
+
+    // The page, its corner folded.
+    QPainterPath page;
+    page.moveTo(10, 8);
+    page.lineTo(54, 8);
+    page.lineTo(64, 18);
+    page.lineTo(64, 80);
+    page.lineTo(10, 80);
+    page.closeSubpath();
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPath(page);
+    painter.setBrush(QColor(0xd8, 0xd8, 0xd8));
+    painter.drawPolygon(QPolygonF({QPointF(54, 8), QPointF(54, 18), QPointF(64, 18)}));
+
+    // The table of contents: a bullet and an underlined link on each line.
+    painter.setPen(Qt::NoPen);
+    for (int line = 0; line < 6; ++line) {
+        const int y = 24 + line * 9;
+        painter.setBrush(QColor(0xc0, 0x30, 0x30));
+        painter.drawEllipse(QPointF(17, y), 2, 2);
+        painter.setBrush(QColor(0x20, 0x40, 0xc0));
+        painter.drawRect(QRectF(22, y - 1.5, 24 + (line * 7) % 12, 3));
+    }
+
+    // The drop-down menu over the page's right half.
+    const QRectF box(40, 44, 46, 11);
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+    painter.setBrush(QColor(0xf4, 0xf4, 0xf4));
+    painter.drawRect(box);
+    painter.setBrush(QColor(0xd0, 0xd0, 0xd0));
+    painter.drawRect(QRectF(box.right() - 10, box.top(), 10, box.height()));
+    painter.setBrush(QColor(0x30, 0x30, 0x30));
+    painter.drawPolygon(
+        QPolygonF({QPointF(box.right() - 8, box.top() + 4), QPointF(box.right() - 2, box.top() + 4),
+                   QPointF(box.right() - 5, box.top() + 8)}));
+    const QRectF list(40, 55, 46, 27);
+    painter.setBrush(Qt::white);
+    painter.drawRect(list);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0x40, 0xc0));
+    painter.drawRect(QRectF(41, 64, 44, 9));
+    for (int entry = 0; entry < 3; ++entry) {
+        painter.setBrush(entry == 1 ? QColor(Qt::white) : QColor(0x60, 0x60, 0x60));
+        painter.drawRect(QRectF(44, 58.5 + entry * 9, 26 - entry * 4, 2));
+    }
+    return picture;
+}
+
+QIcon driveIcon(const QStyle *style, chooser::VolumeKind kind)
+{
+    switch (kind) {
+    case chooser::VolumeKind::Removable:
+        return style->standardIcon(QStyle::SP_DriveFDIcon);
+    case chooser::VolumeKind::Network:
+        return style->standardIcon(QStyle::SP_DriveNetIcon);
+    case chooser::VolumeKind::CD:
+        return style->standardIcon(QStyle::SP_DriveCDIcon);
+    case chooser::VolumeKind::Fixed:
+    case chooser::VolumeKind::Ram:
+        break;
+    }
+    return style->standardIcon(QStyle::SP_DriveHDIcon);
+}
+
+QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &caption)
+{
+    QLabel *label = makeLabel(parent, name, caption);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TWizardForm::TWizardForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("WizardForm"));
+    setWindowTitle(QStringLiteral("ZAZ Udevu Wizard"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    createControls();
+    setFixedSize(kWidth, kHeight);
+    folder_ = QDir::toNativeSeparators(platform::currentDirectory());
+    rebuildFolderList();
+    fillDrives();
+    readFileList();
+    history_ = {StartPage};
+    showPage(StartPage);
+}
+
+TWizardForm::~TWizardForm()
+{
+    FormDestroy();
+}
+
+void TWizardForm::createControls()
+{
+    PageControl1 = named(new QStackedWidget(this), "PageControl1");
+    PageControl1->setGeometry(0, 0, kWidth, kHeight);
+    createStartPage();
+    createMenuTOCPage();
+    createDirectoryPage();
+    createCreatePage();
+
+    connect(StartNextButton, &QPushButton::clicked, this, &TWizardForm::StartNextButtonClick);
+    connect(MenuNextButton, &QPushButton::clicked, this, &TWizardForm::MenuNextButtonClick);
+    connect(DirectoryNextBtn, &QPushButton::clicked, this, &TWizardForm::DirectoryNextBtnClick);
+    connect(FinishButton, &QPushButton::clicked, this, &TWizardForm::FinishButtonClick);
+    for (QPushButton *back : {Button1, Button3, Button5})
+        connect(back, &QPushButton::clicked, this, &TWizardForm::BackButtonClick);
+    for (QPushButton *cancel : {CancelBtn, BitBtn2, BitBtn3, BitBtn4})
+        connect(cancel, &QPushButton::clicked, this, &TWizardForm::CancelBtnClick);
+    connect(DirectoryListBoxWiz1, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { openFolder(item->data(0, kPathRole).toString()); });
+    connect(DriveComboBoxWiz1, &QComboBox::activated, this, &TWizardForm::driveChosen);
+    DirectoryListBoxWiz1->installEventFilter(this);
+}
+
+QWidget *TWizardForm::addPage(const char *name, const QString &caption)
+{
+    auto *page = named(new QWidget(PageControl1), name);
+    // The tab's caption, which no tab ever shows.
+    page->setWindowTitle(caption);
+    PageControl1->addWidget(page);
+    return page;
+}
+
+void TWizardForm::addPageButtons(QWidget *page, QPushButton *&back, const char *backName,
+                                 QPushButton *&next, const char *nextName,
+                                 const QString &nextCaption, QPushButton *&cancel,
+                                 const char *cancelName)
+{
+    const int y = kHeight - 40;
+    back = makeButton(page, backName, QStringLiteral("<< &Back"));
+    back->setGeometry(kWidth - 290, y, 85, 27);
+    next = makeButton(page, nextName, nextCaption);
+    next->setGeometry(kWidth - 200, y, 85, 27);
+    cancel = makeButton(page, cancelName, QStringLiteral("Cancel"));
+    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancel->setGeometry(kWidth - 100, y, 85, 27);
+    auto *bevel = new QFrame(page);
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(10, y - 12, kWidth - 20, 2);
+}
+
+void TWizardForm::createStartPage()
+{
+    StartPage = addPage("StartPage", QStringLiteral("StartPage"));
+    Panel1 = named(new QFrame(StartPage), "Panel1");
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setGeometry(20, 20, 97, 91);
+    Image1 = named(new QLabel(Panel1), "Image1");
+    Image1->setPixmap(welcomePicture());
+    Image1->setGeometry(2, 2, 93, 87);
+
+    Label1 = wrappedLabel(StartPage, "Label1",
+                          QStringLiteral("Welcome to Orvel's 3 click TOC or Menu Maker"));
+    QFont heading = Label1->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    Label1->setFont(heading);
+    Label1->setGeometry(140, 24, kWidth - 160, 60);
+    Label2 = wrappedLabel(
+        StartPage, "Label2",
+        QStringLiteral("This wizard will guide you to make a TOC or a JavaScript Drop-down Menu"));
+    Label2->setGeometry(140, 96, kWidth - 160, 60);
+
+    addPageButtons(StartPage, FirstBackButton, "FirstBackButton", StartNextButton,
+                   "StartNextButton", QStringLiteral("&Next >>"), CancelBtn, "CancelBtn");
+    FirstBackButton->setEnabled(false);
+}
+
+void TWizardForm::createMenuTOCPage()
+{
+    MenuTOCPage = addPage("MenuTOCPage", QStringLiteral("Menu or TOC"));
+    Label4 = wrappedLabel(
+        MenuTOCPage, "Label4",
+        QStringLiteral("First you can choose whether you wish to create a Table of Contents or a "
+                       "Drop-down Menu. Select an option on the right and press the 'next' "
+                       "button."));
+    Label4->setGeometry(20, 24, 210, 140);
+
+    RadioChoice = named(new QGroupBox(QStringLiteral("Choose your preferred index"), MenuTOCPage),
+                        "RadioChoice");
+    RadioChoice->setGeometry(250, 20, kWidth - 270, 84);
+    auto *items = new QButtonGroup(RadioChoice);
+    auto *layout = new QVBoxLayout(RadioChoice);
+    const char *names[] = {"RadioChoiceItem0", "RadioChoiceItem1"};
+    const QString captions[] = {QStringLiteral("Make a TOC"),
+                                QStringLiteral("Make a Drop-down Menu")};
+    for (int i = 0; i < 2; ++i) {
+        auto *item = named(new QRadioButton(captions[i], RadioChoice), names[i]);
+        items->addButton(item, i);
+        layout->addWidget(item);
+        RadioChoiceItems << item;
+    }
+    layout->addStretch();
+    setRadioChoiceIndex(1);
+
+    addPageButtons(MenuTOCPage, Button1, "Button1", MenuNextButton, "MenuNextButton",
+                   QStringLiteral("&Next >>"), BitBtn2, "BitBtn2");
+}
+
+void TWizardForm::createDirectoryPage()
+{
+    DirectoryPage = addPage("DirectoryPage", QStringLiteral("Directory"));
+    Label3 =
+        makeLabel(DirectoryPage, "Label3", QStringLiteral("Double-click to choose a directory."));
+    Label3->setGeometry(20, 12, 225, 16);
+
+    DirectoryListBoxWiz1 = named(new QTreeWidget(DirectoryPage), "DirectoryListBoxWiz1");
+    DirectoryListBoxWiz1->setHeaderHidden(true);
+    DirectoryListBoxWiz1->setRootIsDecorated(false);
+    DirectoryListBoxWiz1->setIndentation(12);
+    DirectoryListBoxWiz1->setItemsExpandable(false);
+    DirectoryListBoxWiz1->setExpandsOnDoubleClick(false);
+    // Folders open by a double click, as in the directory chooser.
+    DirectoryListBoxWiz1->setStyleSheet(
+        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    DirectoryListBoxWiz1->setGeometry(20, 32, 225, 176);
+
+    DriveComboBoxWiz1 = named(new QComboBox(DirectoryPage), "DriveComboBoxWiz1");
+    DriveComboBoxWiz1->setEditable(false);
+    DriveComboBoxWiz1->setGeometry(20, 214, 225, 24);
+
+    FileListBoxWiz1 = named(new QListWidget(DirectoryPage), "FileListBoxWiz1");
+    FileListBoxWiz1->setSelectionMode(QAbstractItemView::SingleSelection);
+    FileListBoxWiz1->setUniformItemSizes(true);
+    FileListBoxWiz1->setGeometry(260, 32, kWidth - 280, 206);
+
+    Edit2 = named(new QLineEdit(DirectoryPage), "Edit2");
+    Edit2->setGeometry(20, 248, kWidth - 40, 24);
+
+    addPageButtons(DirectoryPage, Button3, "Button3", DirectoryNextBtn, "DirectoryNextBtn",
+                   QStringLiteral("&Next >>"), BitBtn3, "BitBtn3");
+}
+
+void TWizardForm::createCreatePage()
+{
+    CreatePage = addPage("CreatePage", QStringLiteral("Create!"));
+    Label7 = makeLabel(CreatePage, "Label7", QString(), true);
+    Label7->setTextFormat(Qt::PlainText);
+    Label7->setGeometry(20, 24, kWidth - 40, 20);
+    HaveAGoodLunch = wrappedLabel(
+        CreatePage, "HaveAGoodLunch",
+        QStringLiteral("Select a file name for your TOC or Menu - otherwise use the default. When "
+                       "you press the 'Finish' button your file will open up in a text editor. "
+                       "And this wizard will close."));
+    HaveAGoodLunch->setGeometry(20, 56, kWidth - 40, 80);
+    Edit1 = named(new QLineEdit(CreatePage), "Edit1");
+    Edit1->setGeometry(20, 150, 300, 24);
+
+    addPageButtons(CreatePage, Button5, "Button5", FinishButton, "FinishButton",
+                   QStringLiteral("&Finish"), BitBtn4, "BitBtn4");
+}
+
+int TWizardForm::radioChoiceIndex() const
+{
+    for (int i = 0; i < RadioChoiceItems.size(); ++i)
+        if (RadioChoiceItems[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void TWizardForm::setRadioChoiceIndex(int index)
+{
+    RadioChoiceItems.value(index)->setChecked(true);
+}
+
+QString TWizardForm::fileMask()
+{
+    return QStringLiteral("*.htm*;*.shtml");
+}
+
+void TWizardForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TWizardForm::FormShow()
+{
+    history_ = {StartPage};
+    // The pages have no tabs to hide: only the buttons move between them.
+    showPage(StartPage);
+    FirstBackButton->setEnabled(false);
+}
+
+void TWizardForm::FormDestroy()
+{
+    history_.clear();
+}
+
+void TWizardForm::showPage(QWidget *page)
+{
+    PageControl1->setCurrentWidget(page);
+    // Enter presses the page's Next or Finish button.
+    QPushButton *next = page == StartPage       ? StartNextButton
+                        : page == MenuTOCPage   ? MenuNextButton
+                        : page == DirectoryPage ? DirectoryNextBtn
+                                                : FinishButton;
+    next->setDefault(true);
+    if (isVisible())
+        next->setFocus();
+}
+
+void TWizardForm::goTo(QWidget *page)
+{
+    showPage(page);
+    history_.append(page);
+}
+
+void TWizardForm::StartNextButtonClick()
+{
+    const int next = PageControl1->currentIndex() + 1;
+    if (next < PageControl1->count())
+        goTo(PageControl1->widget(next));
+}
+
+void TWizardForm::MenuNextButtonClick()
+{
+    goTo(DirectoryPage);
+}
+
+void TWizardForm::BackButtonClick()
+{
+    if (history_.size() < 2)
+        return;
+    history_.removeLast();
+    showPage(history_.constLast());
+}
+
+void TWizardForm::CancelBtnClick()
+{
+    QDialog::reject();
+}
+
+void TWizardForm::reject()
+{
+    CancelBtnClick();
+}
+
+bool TWizardForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Return in the folder list opens the highlighted folder, as in the
+    // directory chooser; on the folder that is open already it goes on to
+    // the next page, as a double click and Return would have a user expect.
+    if (watched == DirectoryListBoxWiz1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        QTreeWidgetItem *item = DirectoryListBoxWiz1->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item &&
+            item->data(0, kPathRole).toString() != folder_) {
+            openFolder(item->data(0, kPathRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The folder list ------------------------------------------------------------
+
+void TWizardForm::rebuildFolderList()
+{
+    DirectoryListBoxWiz1->clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QIcon currentIcon = style()->standardIcon(QStyle::SP_DirLinkOpenIcon);
+    if (currentIcon.isNull())
+        currentIcon = style()->standardIcon(QStyle::SP_DirLinkIcon);
+    QDir dir(QDir::fromNativeSeparators(folder_));
+    QStringList chain; // from the root down to the folder
+    for (;;) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    QTreeWidgetItem *parentItem = nullptr;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const QString name =
+            i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
+        auto *item = parentItem ? new QTreeWidgetItem(parentItem)
+                                : new QTreeWidgetItem(DirectoryListBoxWiz1);
+        item->setText(0, name);
+        item->setIcon(0, i == chain.size() - 1 ? currentIcon : openIcon);
+        item->setData(0, kPathRole, QDir::toNativeSeparators(chain[i]));
+        parentItem = item;
+    }
+    if (!parentItem)
+        return;
+    for (const QString &name : chooser::listSubfolders(chain.constLast())) {
+        auto *item = new QTreeWidgetItem(parentItem);
+        item->setText(0, name);
+        item->setIcon(0, closedIcon);
+        item->setData(0, kPathRole, chooser::fileInFolder(chain.constLast(), name));
+    }
+    DirectoryListBoxWiz1->expandAll();
+    DirectoryListBoxWiz1->setCurrentItem(parentItem);
+}
+
+void TWizardForm::fillDrives()
+{
+    DriveComboBoxWiz1->clear();
+    const QString current = QStorageInfo(folder_).rootPath();
+    for (const chooser::Volume &volume : chooser::readyVolumes()) {
+        DriveComboBoxWiz1->addItem(driveIcon(style(), chooser::volumeKind(volume)),
+                                   chooser::volumeCaption(volume), volume.rootPath);
+        if (volume.rootPath == current)
+            DriveComboBoxWiz1->setCurrentIndex(DriveComboBoxWiz1->count() - 1);
+    }
+}
+
+void TWizardForm::readFileList()
+{
+    const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    FileListBoxWiz1->clear();
+    FileListBoxWiz1->setUpdatesEnabled(false);
+    for (const QString &name : chooser::listFolderFiles(folder_, fileMask()))
+        new QListWidgetItem(documentIcon, name, FileListBoxWiz1);
+    FileListBoxWiz1->setUpdatesEnabled(true);
+}
+
+QStringList TWizardForm::listedNames() const
+{
+    QStringList names;
+    names.reserve(FileListBoxWiz1->count());
+    for (int i = 0; i < FileListBoxWiz1->count(); ++i)
+        names << FileListBoxWiz1->item(i)->text();
+    return names;
+}
+
+bool TWizardForm::openFolder(const QString &path)
+{
+    bool opened = false;
+    guarded([&] {
+        platform::changeCurrentDirectory(path);
+        folder_ = QDir::toNativeSeparators(platform::currentDirectory());
+        rebuildFolderList();
+        readFileList();
+        fillDrives();
+        DirectoryListBoxWiz1DblClick();
+        opened = true;
+    });
+    return opened;
+}
+
+void TWizardForm::driveChosen(int index)
+{
+    const QString root = DriveComboBoxWiz1->itemData(index).toString();
+    if (root == QStorageInfo(folder_).rootPath())
+        return; // the drive it is on already: its folder stays
+    if (!openFolder(root))
+        DriveComboBoxWiz1->setCurrentIndex(index);
+}
+
+void TWizardForm::DirectoryListBoxWiz1DblClick()
+{
+    Edit2->setText(QDir::toNativeSeparators(platform::currentDirectory()));
+}
+
+// The directory step and Finish ------------------------------------------------
+
+void TWizardForm::DirectoryNextBtnClick()
+{
+    guarded([&] { directoryStep(); });
+}
+
+void TWizardForm::directoryStep()
+{
+    // The chosen folder is the one the folder list shows, whatever another
+    // window has made current since; it is made current for the main
+    // window's commands. Its files are listed as they are now. A folder gone
+    // meanwhile stops here, on this page.
+    platform::changeCurrentDirectory(folder_);
+    readFileList();
+
+    goTo(CreatePage);
+    const QStringList pages = project::pagesOfNames(folder_, listedNames());
+    Form1->ListBox1->clear();
+    Form1->ListBox1->addItems(pages);
+    // Descriptions past the new pages (a second run for a folder with fewer
+    // pages) would pair with nothing: both lists stay equally long.
+    QStringList descriptions = Form1->ListBox2->entries();
+    if (descriptions.size() > pages.size()) {
+        descriptions.resize(pages.size());
+        Form1->ListBox2->setEntries(descriptions);
+    }
+    Form1->takeTitlesOfAllPages();
+
+    // Before the writer: the table of contents is saved in this folder, so
+    // its links are made relative to it.
+    Form1->Edit2->setText(chooser::withTrailingSeparator(folder_));
+    if (radioChoiceIndex() == 0) {
+        Form1->writeCode(writers::CodeKind::Toc);
+        Label7->setText(QStringLiteral("You have chosen to create a table of contents"));
+        Edit1->setText(QStringLiteral("1toc.htm"));
+    } else {
+        Form1->writeCode(writers::CodeKind::MenuWithButton);
+        Label7->setText(QStringLiteral("You have chosen to create a menu."));
+        Edit1->setText(QStringLiteral("1menu.htm"));
+    }
+}
+
+void TWizardForm::FinishButtonClick()
+{
+    guarded([&] { finish(); });
+}
+
+void TWizardForm::finish()
+{
+    platform::changeCurrentDirectory(folder_);
+    const QString folder = QDir::fromNativeSeparators(folder_);
+
+    // The name in the chosen folder. A full path into that folder is the
+    // name a run before put into the box, taken as it stands.
+    const QString typed = Edit1->text();
+    QString path = typed;
+    if (!(typed.startsWith(QLatin1Char('/')) && QFileInfo(typed).path() == folder))
+        path = chooser::projectDirectoryOf(folder) + QLatin1Char('/') + typed;
+    if (!path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.'))) {
+        path += QStringLiteral(".htm");
+        Edit1->setText(QDir::toNativeSeparators(path));
+    }
+    platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),
+                                platform::TextEncoding::Utf8);
+
+    const QString saved = platform::absoluteAgainstCurrent(Edit1->text());
+    if (QFileInfo(saved).isFile()) {
+        Form3->loadFile(saved);
+        Form3->setModified(false);
+        Form3->Label1->setText(saved);
+        Form3->setRememberedFileName(saved);
+    }
+
+    setResult(QDialog::Rejected);
+    prompter().showModal(Form3);
+
+    for (QWidget *control : std::initializer_list<QWidget *>{Form1->DeleteSelectedItemButton,
+                                                             Form1->SpinButton1, Form1->Button1})
+        control->setEnabled(true);
+    for (QAction *command : {Form1->OpenFiles1->menuAction(), Form1->OpenSelectedMenu1,
+                             Form1->OpenTOCMenu1, Form1->TOC1, Form1->Menu1->menuAction()})
+        command->setEnabled(true);
+
+    const QString chosen = Edit2->text();
+    if (!chosen.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(chosen)) !=
+                                 QDir::cleanPath(QDir::fromNativeSeparators(Form2->folder())))
+        Form2->openFolder(chosen);
+    done(QDialog::Rejected);
+}

@@ -22,4 +22,5 @@ cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 bash tests/browser/run.sh build-test
+bash scripts/check-package.sh
 echo "All tests passed."

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,6 +40,8 @@ int main(int argc, char *argv[])
     previousHandler = qInstallMessageHandler(startUpMessages);
     QApplication application(argc, argv);
     startingUp = false;
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEPHRANE_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ZEPHRANE_APP_ID)));
     createForms();
     Form1->show();
     const int result = application.exec();

@@ -35,7 +35,7 @@ using ui::named;
 
 namespace {
 
-const QString kDefaultMask = QStringLiteral("*.htm*;shtml;*.asp");
+using chooser::kDefaultMask;
 const int kPathRole = Qt::UserRole;
 
 bool isProgramName(const QString &name)

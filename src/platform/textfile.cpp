@@ -117,14 +117,19 @@ void writeFileBytes(const QString &path, const QByteArray &bytes)
         throw cannotCreateFile(path);
 }
 
-void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding)
+QByteArray paneTextFileBytes(const QString &path, const QString &paneText, TextEncoding encoding)
 {
-    const auto bytes = encodeText(toCrLf(paneText), encoding);
+    auto bytes = encodeText(toCrLf(paneText), encoding);
     if (!bytes)
         throw PlatformError(
             QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
                 .arg(path, encodingName(encoding)));
-    writeFileBytes(path, *bytes);
+    return *std::move(bytes);
+}
+
+void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding)
+{
+    writeFileBytes(path, paneTextFileBytes(path, paneText, encoding));
 }
 
 QString joinListText(const QStringList &entries)
@@ -183,15 +188,24 @@ QString flattenedToOneLine(QStringView text)
     return line;
 }
 
+QByteArray listFileBytes(const QStringList &entries)
+{
+    return joinListText(entries).toUtf8();
+}
+
+QStringList entriesOfListFile(QByteArray bytes)
+{
+    // The text ends at a NUL: whatever follows is no part of it and must not
+    // decide how the text before it is read.
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        bytes.truncate(nul);
+    return splitListText(decodeText(bytes).text);
+}
+
 QStringList readListFile(const QString &path, const QString &nameInErrors)
 {
     try {
-        // The text ends at a NUL: whatever follows is no part of it and must
-        // not decide how the text before it is read.
-        QByteArray bytes = readFileBytes(path);
-        if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
-            bytes.truncate(nul);
-        return splitListText(decodeText(bytes).text);
+        return entriesOfListFile(readFileBytes(path));
     } catch (const PlatformError &) {
         throw cannotOpenFile(nameInErrors);
     }
@@ -200,7 +214,7 @@ QStringList readListFile(const QString &path, const QString &nameInErrors)
 void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors)
 {
     try {
-        writeFileBytes(path, joinListText(entries).toUtf8());
+        writeFileBytes(path, listFileBytes(entries));
     } catch (const PlatformError &) {
         throw cannotCreateFile(nameInErrors);
     }

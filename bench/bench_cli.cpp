@@ -2,7 +2,8 @@
 // plain C program that only reads the same files) and a Python script that
 // takes the titles by a regular expression. Figures only: each program runs
 // once to warm the file cache, then several times; the best and the median
-// wall-clock times are printed. Build it as Release for figures worth
+// wall-clock times are printed. The companion reads the pages on several
+// threads; one row holds it to a single processor. Build it as Release for figures worth
 // comparing.
 //
 //   bench_cli [PAGES] [RUNS]
@@ -15,7 +16,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
+
+#include <sched.h>
 
 namespace {
 
@@ -28,12 +32,15 @@ struct Figures
 
 // Wall-clock milliseconds of each run of the program, its output thrown
 // away; nothing if it failed.
-Figures timeRuns(const QString &program, const QStringList &arguments, int runs)
+Figures timeRuns(const QString &program, const QStringList &arguments, int runs,
+                 const std::function<void()> &inChild = {})
 {
     std::vector<double> times;
     for (int i = 0; i <= runs; ++i) {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QElapsedTimer timer;
         timer.start();
         process.start(program, arguments);
@@ -86,6 +93,19 @@ int main(int argc, char **argv)
                    {QStringLiteral("toc"), site, QStringLiteral("--titles"),
                     QStringLiteral("--output"), output},
                    runs),
+          floor);
+    // Its threads held to one processor, as on a small server.
+    print("zephrane-make toc --titles --output, one CPU",
+          timeRuns(QStringLiteral(ZEPHRANE_MAKE),
+                   {QStringLiteral("toc"), site, QStringLiteral("--titles"),
+                    QStringLiteral("--output"), output},
+                   runs,
+                   [] {
+                       cpu_set_t one;
+                       CPU_ZERO(&one);
+                       CPU_SET(0, &one);
+                       sched_setaffinity(0, sizeof one, &one);
+                   }),
           floor);
     print("zephrane-make arrays --titles (standard output)",
           timeRuns(QStringLiteral(ZEPHRANE_MAKE),

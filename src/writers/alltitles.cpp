@@ -38,6 +38,12 @@ QString descriptionOfTitle(const QString &title, std::optional<QString> *foundTi
     return title.isEmpty() ? titleWasEmptyMarker.toString() : title;
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 } // namespace
 
 QString descriptionOfPageText(const QString &text, std::optional<QString> *foundTitle)
@@ -60,7 +66,10 @@ QString descriptionOfPageBytes(const QByteArray &bytes, std::optional<QString> *
             return noTitleFoundMarker.toString();
         const QByteArrayView raw =
             QByteArrayView(bytes).sliced(search->title->start, search->title->length());
-        const bool utf8 = platform::encodingOf(bytes) != platform::TextEncoding::Windows1252;
+        // ASCII is the same text in either encoding: the page need not be
+        // checked then.
+        const bool utf8 =
+            isAscii(raw) || platform::encodingOf(bytes) != platform::TextEncoding::Windows1252;
         const QString title = platform::decodedAs(raw, utf8 ? platform::TextEncoding::Utf8
                                                             : platform::TextEncoding::Windows1252);
         return descriptionOfTitle(cleanTitle(title), foundTitle);

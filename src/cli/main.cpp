@@ -133,8 +133,11 @@ QStringList projectFile(const QString &folder, const QString &name)
 // The output pane's text of the writer.
 QString codeOf(const Request &request)
 {
-    const QString folder = fullPath(request.folder);
-    enterFolder(folder);
+    enterFolder(fullPath(request.folder));
+    // The folder as the chooser holds it once it is opened: the current
+    // directory, a link on the way resolved, so that the pages' full paths
+    // are those the windows write.
+    const QString folder = platform::currentDirectory();
     QStringList pages;
     QStringList descriptions;
     if (request.project) {

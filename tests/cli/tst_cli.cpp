@@ -236,6 +236,12 @@ private Q_SLOTS:
                 }
             }
         }
+        // The folder named through a symbolic link: the chooser opens the
+        // folder it leads to.
+        QTest::newRow("menu titles through a link")
+            << Writer::MenuWithButton << true << false << QStringLiteral("link");
+        QTest::newRow("toc paths through a link")
+            << Writer::Toc << false << false << QStringLiteral("link");
         // A mask typed in the chooser's name box, two patterns matching
         // index.htm.
         QTest::newRow("toc titles mask")
@@ -258,6 +264,12 @@ private Q_SLOTS:
         TestSite site;
         writePages(site);
         QTemporaryDir elsewhere;
+        QString folder = site.path();
+        if (mask == QLatin1String("link")) {
+            mask.clear();
+            folder = elsewhere.filePath(QStringLiteral("link"));
+            QVERIFY(QFile::link(site.path(), folder));
+        }
 
         QStringList arguments{QString::fromLatin1(writerName(writer))};
         QString workingDirectory = elsewhere.path();
@@ -265,7 +277,7 @@ private Q_SLOTS:
             workingDirectory = site.path();
             arguments << QStringLiteral(".") << QStringLiteral("--base") << QStringLiteral("sub/");
         } else {
-            arguments << site.path();
+            arguments << folder;
         }
         if (titles)
             arguments << QStringLiteral("--titles");
@@ -276,7 +288,7 @@ private Q_SLOTS:
             return;
 
         startTheWindows();
-        QVERIFY(Form2->openFolder(site.path()));
+        QVERIFY(Form2->openFolder(folder));
         Form1->selectFilesbuttonClick();
         if (!mask.isEmpty())
             Form2->Edit1->setText(mask);

@@ -89,17 +89,21 @@ QString fullPath(const QString &path)
     return QDir::cleanPath(platform::absoluteAgainstCurrent(path));
 }
 
-// A base path as typed in the base path box takes the text as it is; a
-// relative one is meant from where the script runs, and keeps its final
-// separator, without which it names a file.
+// A base path as typed in the base path box takes the text as it is. A
+// relative one is meant from where the script runs; its folder is taken as
+// the chooser would open it (a link on the way resolved, as for FOLDER), and
+// it keeps its final separator, without which it names a file.
 QString basePathOf(const QString &given)
 {
     if (given.isEmpty() || given.startsWith(QLatin1Char('/')))
         return given;
-    QString base = fullPath(given);
-    if (given.endsWith(QLatin1Char('/')) && !base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base;
+    const QString full = platform::absoluteAgainstCurrent(given);
+    const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));
+    const QString name = full.mid(slash + 1);
+    QString folder = QFileInfo(full.left(slash + 1)).canonicalFilePath();
+    if (folder.isEmpty()) // no such folder: the text made absolute is all there is
+        folder = QDir::cleanPath(full.left(slash + 1));
+    return chooser::withTrailingSeparator(folder) + name;
 }
 
 // Makes the folder current, as the chooser does when it reads its files and

@@ -242,6 +242,8 @@ private Q_SLOTS:
             << Writer::MenuWithButton << true << false << QStringLiteral("link");
         QTest::newRow("toc paths through a link")
             << Writer::Toc << false << false << QStringLiteral("link");
+        QTest::newRow("arrays paths through a link, base sub/")
+            << Writer::Arrays << false << true << QStringLiteral("link");
         // A mask typed in the chooser's name box, two patterns matching
         // index.htm.
         QTest::newRow("toc titles mask")
@@ -273,7 +275,10 @@ private Q_SLOTS:
 
         QStringList arguments{QString::fromLatin1(writerName(writer))};
         QString workingDirectory = elsewhere.path();
-        if (subfolderBase) {
+        if (subfolderBase && folder != site.path()) {
+            arguments << QStringLiteral("link") << QStringLiteral("--base")
+                      << QStringLiteral("link/sub/");
+        } else if (subfolderBase) {
             workingDirectory = site.path();
             arguments << QStringLiteral(".") << QStringLiteral("--base") << QStringLiteral("sub/");
         } else {

@@ -6,6 +6,9 @@
 
 namespace chooser {
 
+// The mask the chooser starts with, that of its "HTML Files" entry.
+inline const QString kDefaultMask = QStringLiteral("*.htm*;shtml;*.asp");
+
 // The patterns of a mask: "*.htm*;shtml;*.asp" gives three; blanks around a
 // pattern are dropped, empty ones skipped.
 QStringList maskPatterns(const QString &mask);

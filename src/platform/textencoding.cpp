@@ -16,16 +16,13 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
-std::optional<QString> strictUtf8(QByteArrayView bytes)
+// Whether the bytes are UTF-8 as the strict decoder takes it (a sequence cut
+// short at the end is an error, not something to wait for). Checking is much
+// cheaper than decoding, and Qt's check and its decoder agree on every
+// sequence.
+bool isStrictUtf8(QByteArrayView bytes)
 {
-    // Keep a BOM-like character inside the text as a character; a sequence cut
-    // short at the end is an error, not something to wait for.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                       QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    return bytes.isValidUtf8();
 }
 
 QString fromWindows1252(QByteArrayView bytes)
@@ -74,15 +71,35 @@ std::optional<QByteArray> toUtf8(const QString &text)
 
 } // namespace
 
+TextEncoding encodingOf(QByteArrayView bytes)
+{
+    if (bytes.startsWith(kUtf8Bom))
+        return isStrictUtf8(bytes.sliced(3)) ? TextEncoding::Utf8WithBom
+                                             : TextEncoding::Windows1252;
+    return isStrictUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodedAs(QByteArrayView bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8WithBom:
+        bytes = bytes.sliced(3);
+        break;
+    case TextEncoding::Utf8:
+        break;
+    case TextEncoding::Windows1252:
+        return fromWindows1252(bytes);
+    }
+    // Keep a BOM-like character inside the text as a character.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
 DecodedText decodeText(const QByteArray &bytes)
 {
-    if (bytes.startsWith(kUtf8Bom)) {
-        if (auto text = strictUtf8(QByteArrayView(bytes).sliced(3)))
-            return {*text, TextEncoding::Utf8WithBom};
-    } else if (auto text = strictUtf8(bytes)) {
-        return {*text, TextEncoding::Utf8};
-    }
-    return {fromWindows1252(bytes), TextEncoding::Windows1252};
+    const TextEncoding encoding = encodingOf(bytes);
+    return {decodedAs(bytes, encoding), encoding};
 }
 
 std::optional<QByteArray> encodeText(const QString &text, TextEncoding encoding)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,11 @@ struct DecodedText
 // Windows-1252, its five unassigned bytes taken as the C1 controls of the same
 // number, so that every byte sequence maps to text and back.
 DecodedText decodeText(const QByteArray &bytes);
+
+// How decodeText reads the bytes, and the bytes read that way (for UTF-8 with
+// a BOM, the BOM skipped).
+TextEncoding encodingOf(QByteArrayView bytes);
+QString decodedAs(QByteArrayView bytes, TextEncoding encoding);
 
 // The bytes of the text in the encoding, or nothing when the encoding cannot
 // hold one of its characters.

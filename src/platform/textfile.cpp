@@ -175,14 +175,19 @@ void writeFilesTogether(const QList<FileToWrite> &files)
             throw cannotCreateFile(files[qsizetype(i)].nameInErrors);
 }
 
-void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding)
+QByteArray paneTextFileBytes(const QString &path, const QString &paneText, TextEncoding encoding)
 {
-    const auto bytes = encodeText(toCrLf(paneText), encoding);
+    auto bytes = encodeText(toCrLf(paneText), encoding);
     if (!bytes)
         throw PlatformError(
             QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
                 .arg(path, encodingName(encoding)));
-    writeFileBytes(path, *bytes);
+    return *std::move(bytes);
+}
+
+void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding)
+{
+    writeFileBytes(path, paneTextFileBytes(path, paneText, encoding));
 }
 
 QString joinListText(const QStringList &entries)
@@ -241,15 +246,25 @@ QString flattenedToOneLine(QStringView text)
     return line;
 }
 
-QStringList readListFile(const QString &path, const QString &nameInErrors)
+QByteArray listFileBytes(const QStringList &entries)
+{
+    return joinListText(entries).toUtf8();
+}
+
+QStringList entriesOfListFile(QByteArray bytes)
 {
     // The text ends at a NUL: whatever follows is no part of it and must not
     // decide how the text before it is read.
-    QByteArray bytes = readFileBytes(path, nameInErrors);
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes.truncate(nul);
+    return splitListText(decodeText(bytes).text);
+}
+
+QStringList readListFile(const QString &path, const QString &nameInErrors)
+{
+    const QByteArray bytes = readFileBytes(path, nameInErrors);
     try {
-        return splitListText(decodeText(bytes).text);
+        return entriesOfListFile(bytes);
     } catch (const std::bad_alloc &) {
         throw outOfMemoryFor(nameInErrors, bytes.size());
     }
@@ -258,7 +273,7 @@ QStringList readListFile(const QString &path, const QString &nameInErrors)
 void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors)
 {
     try {
-        writeFileBytes(path, joinListText(entries).toUtf8());
+        writeFileBytes(path, listFileBytes(entries));
     } catch (const PlatformError &) {
         throw cannotCreateFile(nameInErrors);
     }

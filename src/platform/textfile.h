@@ -54,6 +54,9 @@ struct FileToWrite
     QString nameInErrors;
 };
 void writeFilesTogether(const QList<FileToWrite> &files);
+
+// The bytes a pane's text is saved as; the error names `path`.
+QByteArray paneTextFileBytes(const QString &path, const QString &paneText, TextEncoding encoding);
 void writePaneTextFile(const QString &path, const QString &paneText, TextEncoding encoding);
 
 // The list text form: every entry followed by CR LF, the last one included.
@@ -66,6 +69,11 @@ QStringList splitListText(const QString &text);
 // U+2029) and each NUL becomes one space, so that it stays one entry when the
 // list is written and read back.
 QString flattenedToOneLine(QStringView text);
+
+// A list file's bytes, and the entries read back from such bytes (the text
+// ends at a NUL); a list file is written and read through these two.
+QByteArray listFileBytes(const QStringList &entries);
+QStringList entriesOfListFile(QByteArray bytes);
 
 // A list file; errors name the file as `nameInErrors` ("l1", "1.tmp" with
 // its folder, ...).

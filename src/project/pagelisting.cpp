@@ -45,4 +45,25 @@ QStringList pagesOfFolder(const QString &folder, const QString &mask)
     return folderPages(folder, mask).pages;
 }
 
+QString leftOutMessage(const project::LeftOutFiles &leftOut)
+{
+    const auto files = [](qsizetype count, const char *one, const char *more) {
+        return count == 1 ? QStringLiteral("1 file %1").arg(QLatin1String(one))
+                          : QStringLiteral("%1 files %2").arg(count).arg(QLatin1String(more));
+    };
+    QStringList reasons;
+    if (leftOut.lineBreakPaths > 0)
+        reasons << files(leftOut.lineBreakPaths, "whose path holds a line break",
+                         "whose paths hold a line break") +
+                       QStringLiteral(", which the project files cannot keep");
+    if (leftOut.notUtf8Names > 0)
+        reasons << files(leftOut.notUtf8Names, "whose name is not valid UTF-8",
+                         "whose names are not valid UTF-8");
+    const bool one = leftOut.lineBreakPaths + leftOut.notUtf8Names == 1;
+    return QStringLiteral("Left out of the project: %1. %2")
+        .arg(reasons.join(QStringLiteral(", and ")),
+             one ? QStringLiteral("Rename it to take it in")
+                 : QStringLiteral("Rename them to take them in"));
+}
+
 } // namespace project

@@ -22,6 +22,9 @@ struct LeftOutFiles
     bool any() const { return lineBreakPaths > 0 || notUtf8Names > 0; }
 };
 
+// What a directory load left out, as the user is told once at its end.
+QString leftOutMessage(const LeftOutFiles &leftOut);
+
 // The pages a directory load takes: the full path of each listed file, in the
 // listing's order, and what it leaves out.
 struct FolderPages

@@ -33,7 +33,7 @@ QByteArray projectFileBytes(const QStringList &entries)
     lines.reserve(entries.size());
     for (const QString &entry : entries)
         lines << platform::flattenedToOneLine(entry);
-    return platform::joinListText(lines).toUtf8();
+    return platform::listFileBytes(lines);
 }
 
 } // namespace

@@ -36,7 +36,16 @@ using TitleProgress = std::function<void(qsizetype done, const AllTitles &sofar)
 AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
                         const TitleProgress &progress = {});
 
+// The same, the pages read on several threads at once, for a program without
+// a window (the window's command runs on its one thread and shows progress).
+// The result is the same; a page past one that cannot be read may be read
+// all the same, but changes nothing.
+AllTitles takeAllTitlesInParallel(const QStringList &pages, QStringList descriptions);
+
 // The title of one page's text as the all-pages command takes it.
 QString descriptionOfPageText(const QString &text, std::optional<QString> *foundTitle = nullptr);
+// The same from the page's bytes as they are read, decoded as a page is.
+QString descriptionOfPageBytes(const QByteArray &bytes,
+                               std::optional<QString> *foundTitle = nullptr);
 
 } // namespace writers

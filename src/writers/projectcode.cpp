@@ -14,6 +14,8 @@ namespace {
 
 QStringList throughTemporaryFile(const CodeInput &input, const QStringList &lines)
 {
+    if (input.withoutTemporaryFile)
+        return linesAsReadBack(lines);
     const QString name = tempFileName(input.projectDirectory, input.style);
     writeTempFile(name, lines);
     return readTempFile(name);

@@ -24,6 +24,10 @@ struct CodeInput
     // arrays have none.
     QString head;
     QString tail;
+    // The body lines pass through memory instead of the temporary file, as
+    // reading the file back would give them, for a caller that must leave no
+    // file behind; nothing is written to the project directory then.
+    bool withoutTemporaryFile = false;
 };
 
 // The heading panel's text while the writer's code is shown.

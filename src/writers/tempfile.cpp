@@ -23,4 +23,9 @@ QStringList readTempFile(const QString &name)
     return platform::readListFile(name, name);
 }
 
+QStringList linesAsReadBack(const QStringList &lines)
+{
+    return platform::entriesOfListFile(platform::listFileBytes(lines));
+}
+
 } // namespace writers

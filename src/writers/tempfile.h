@@ -23,4 +23,9 @@ void writeTempFile(const QString &name, const QStringList &lines);
 // line break makes no empty line. Throws "Cannot open file <name>".
 QStringList readTempFile(const QString &name);
 
+// The lines that writing them to the file and reading it back would give (a
+// line break inside a line splits it, a NUL ends the text there), without
+// the file.
+QStringList linesAsReadBack(const QStringList &lines);
+
 } // namespace writers

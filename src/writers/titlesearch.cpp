@@ -45,26 +45,50 @@ qsizetype eighthCharacter(QStringView text)
     return text.size();
 }
 
-} // namespace
+// The tags of the title search, as text or as the bytes of a page.
+template <typename View> struct TitleTags
+{
+    View lowerOpening, lowerClosing, upperOpening, upperClosing;
+};
 
-TitleSearch searchTitle(QStringView text)
+// The title search over characters or bytes; `startWithoutTag` gives the
+// title's start when the opening tag is missing, or -1 when it cannot tell.
+template <typename View, typename StartWithoutTag>
+std::optional<TitleSearch> searchTags(View text, const TitleTags<View> &tags,
+                                      StartWithoutTag startWithoutTag)
 {
     TitleSearch search;
-    QStringView closingTag = u"</title>";
-    search.openingTag = text.indexOf(u"<title>");
+    View closingTag = tags.lowerClosing;
+    search.openingTag = text.indexOf(tags.lowerOpening);
     if (search.openingTag < 0) {
-        search.openingTag = text.indexOf(u"<TITLE>");
-        closingTag = u"</TITLE>";
+        search.openingTag = text.indexOf(tags.upperOpening);
+        closingTag = tags.upperClosing;
     }
     const qsizetype closing = text.indexOf(closingTag);
     if (closing < 0)
         return search;
     const qsizetype start =
-        search.openingTagFound() ? search.openingTag + tagLength : eighthCharacter(text);
+        search.openingTagFound() ? search.openingTag + tagLength : startWithoutTag(text);
+    if (start < 0)
+        return std::nullopt;
     // A closing tag before the opening one encloses nothing.
     if (closing >= start)
         search.title = TextRange{start, closing};
     return search;
+}
+
+} // namespace
+
+TitleSearch searchTitle(QStringView text)
+{
+    static const TitleTags<QStringView> tags{u"<title>", u"</title>", u"<TITLE>", u"</TITLE>"};
+    return *searchTags(text, tags, eighthCharacter);
+}
+
+std::optional<TitleSearch> searchTitleInBytes(QByteArrayView bytes)
+{
+    static const TitleTags<QByteArrayView> tags{"<title>", "</title>", "<TITLE>", "</TITLE>"};
+    return searchTags(bytes, tags, [](QByteArrayView) { return qsizetype(-1); });
 }
 
 QString cleanTitle(QStringView rawTitle)

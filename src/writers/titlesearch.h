@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -37,6 +38,13 @@ struct TitleSearch
 //    in whichever form the text holds its line breaks.
 //  - No closing tag, or a closing tag before that start, is no title.
 TitleSearch searchTitle(QStringView text);
+
+// The same search on the bytes of a page, positions counted in bytes: the
+// tags are ASCII, which stands for itself in UTF-8 and in Windows-1252 alike,
+// so the answer is that of the decoded text. Nothing when the page has a
+// closing tag but no opening one: the title's start is then counted in
+// characters, and only the decoded text can tell.
+std::optional<TitleSearch> searchTitleInBytes(QByteArrayView bytes);
 
 // The description a raw title gives: every leading and trailing character of
 // code 32 or less or line separator removed, and each line break left inside

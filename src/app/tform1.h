@@ -140,6 +140,8 @@ public:
     // into the preview pane. Throws when it cannot be read; the pane is then
     // unchanged.
     void showPage(const QString &entry);
+    // Whether the preview pane holds changes that are not saved yet.
+    bool hasUnsavedPaneChanges() const;
     // The all-pages title command and the writers as another command runs
     // them in turn: they do what their slots do, but a failure is thrown to
     // the caller, whose own steps stop there.

@@ -24,15 +24,24 @@
 
 void TForm1::RichEdit2Change()
 {
+    // The pane's own indicator shows an edit whether or not an entry is
+    // selected (after the wizard, none is).
+    if (RichEdit2->document()->isModified())
+        Label6->setText(QStringLiteral("File below not saved"));
     const int row = ListBox1->selectedRow();
     if (row < 0)
         return;
     Label5->setText(panes::fileLabelText(ListBox1->entry(row), previewFilePath));
-    if (RichEdit2->document()->isModified())
-        Label6->setText(QStringLiteral("File below not saved"));
     const int description = ListBox2->selectedRow();
     if (description >= 0)
         Label9->setText(ListBox2->entry(description));
+}
+
+bool TForm1::hasUnsavedPaneChanges() const
+{
+    // A search clears the pane's modified flag but leaves "File below not
+    // saved" shown: a replacement made before it is still not on disk.
+    return RichEdit2->document()->isModified() || !Label6->text().isEmpty();
 }
 
 // Save writes to the file the pane's text was loaded from, never to another
@@ -92,7 +101,7 @@ void TForm1::SellectAll1Click()
 void TForm1::richedit2DblClick()
 {
     guarded([&] {
-        if (RichEdit2->document()->isModified()) {
+        if (hasUnsavedPaneChanges()) {
             prompter().plain(this, QStringLiteral("Please save the file first"));
             return;
         }

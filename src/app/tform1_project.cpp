@@ -176,6 +176,8 @@ void TForm1::DeleteSelectedItemButtonClick()
     previewFilePath.clear();
     ListBox3->clear();
     Label5->clear();
+    // The pane is empty now: nothing in it is left unsaved.
+    Label6->clear();
     Edit1->clear();
     showProjectNotSaved(Label7);
 }

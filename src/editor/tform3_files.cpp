@@ -192,7 +192,7 @@ void TForm3::reloadPreviewPane()
     if (!Form1)
         return;
     const int row = Form1->ListBox1->selectedRow();
-    if (row < 0 || Form1->RichEdit2->document()->isModified())
+    if (row < 0 || Form1->hasUnsavedPaneChanges())
         return;
     Form1->showPage(Form1->ListBox1->entry(row));
 }

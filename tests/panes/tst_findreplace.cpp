@@ -539,10 +539,13 @@ private Q_SLOTS:
         QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Saved"));
 
-        // With the flag clear, the page opens in the editor, as it is on disk.
-        prompter.onModal([](QWidget *) {});
+        // The flag is clear, but the replacements are not on disk: the page
+        // does not open in the editor, whose closing would load the page over
+        // them, until they are saved.
+        prompter.expectPlain(QStringLiteral("Please save the file first"));
         Form1->Openthisfileinthetexteditor1->trigger();
-        QCOMPARE(Form3->text(), QStringLiteral("<p>one two one</p>"));
+        QVERIFY(!Form3->isVisible());
+        QCOMPARE(text(), QStringLiteral("<p>1 two 1</p>x"));
     }
 
     // In the editor searches leave the modified flag alone and every

@@ -139,12 +139,26 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(page), QByteArray("x<p>a</p>"));
     }
 
+    // Without a selected page the Title and File labels stay, but the pane's
+    // own indicator still tells that its text is not saved.
     void typingWithoutASelectedPageLeavesTheLabels()
     {
         Form1->ListBox1->selectRow(-1);
         typeInPane(QStringLiteral("abc"));
         QCOMPARE(Form1->Label5->text(), QStringLiteral("Filename"));
         QCOMPARE(Form1->Label9->text(), QStringLiteral("Title"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+    }
+
+    // Deleting the entry empties the pane: nothing is left unsaved in it.
+    void deletingTheEntryClearsTheUnsavedIndicator()
+    {
+        const QString page = site->write(QStringLiteral("a.htm"), "a");
+        showPages({page});
+        typeInPane(QStringLiteral("x"));
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        Form1->DeleteSelectedItemButtonClick();
+        QCOMPARE(Form1->RichEdit2->toPlainText(), QString());
         QCOMPARE(Form1->Label6->text(), QString());
     }
 
@@ -202,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
         prompter.answerConfirm(Answer::Yes, question);
         Form1->Save1->trigger();
-        QCOMPARE(TestSite::read(page), QByteArray("\xc5\x82" "caf\xc3\xa9"));
+        QCOMPARE(TestSite::read(page), QByteArray("\xc5\x82"
+                                                  "caf\xc3\xa9"));
         QCOMPARE(Form1->Label6->text(), QString());
     }
 

@@ -217,6 +217,7 @@ private:
     void setFocusOrder();
     void layOutControls(int clientHeight);
     void replaceSelectedDescription();
+    void highlightShownEntry(int row);
     void moveSelectedEntry(int step);
 
     QWidget *client_ = nullptr;

@@ -132,14 +132,17 @@ void TForm1::takeTitlesOfAllPages()
             Edit1->setText(*result.latestTitle);
         // Stopped at a page that cannot be read: the pages before it keep
         // their new descriptions, and the pane shows the last one read.
+        bool shown = false;
         if (result.lastRead >= 0) {
             try {
                 showPage(pages[result.lastRead]);
                 searchPaneTitle(RichEdit2);
+                shown = true;
             } catch (const platform::PlatformError &) {
                 // The failure that stopped the command is the one to show.
             }
         }
+        highlightShownEntry(shown ? int(result.lastRead) : -1);
         Gauge1->hide();
         showProjectNotSaved(Label7);
         throw *result.failure;
@@ -160,10 +163,24 @@ void TForm1::takeTitlesOfAllPages()
     Label6->clear();
     showProjectNotSaved(Label7);
     Edit1->clear();
+    highlightShownEntry(count > 0 && !paneFailure ? int(count - 1) : -1);
     RichEdit1->clear();
     Gauge1->hide();
     if (paneFailure)
         throw *paneFailure;
+}
+
+// Both lists highlight the entry whose page the pane now shows, and the
+// description box holds its description, as a click on it leaves them; with
+// no page shown nothing is highlighted. Another highlighted entry would take
+// the box's text on Return in place of the shown one.
+void TForm1::highlightShownEntry(int row)
+{
+    ListBox1->selectRow(row);
+    ListBox2->selectRow(row);
+    if (row >= 0 && row < ListBox2->count())
+        Edit1->setText(ListBox2->entry(row));
+    RichEdit2Change();
 }
 
 void TForm1::Button4Click()

@@ -191,13 +191,16 @@ class TestCli : public QObject
     }
 
     // The output pane opened in the editor and saved there under `path`.
-    void saveInTheEditor(const QString &path)
+    // `onClosing`: the error the main window shows when the editor closes.
+    void saveInTheEditor(const QString &path, const QString &onClosing = {})
     {
         prompter.onModal([](QWidget *window) {
             QCOMPARE(window, static_cast<QWidget *>(Form3));
             QTest::mouseClick(Form3->Button2, Qt::LeftButton); // Save
         });
         prompter.answerSaveFile(path);
+        if (!onClosing.isEmpty())
+            prompter.expectError(onClosing);
         QVERIFY(Form1->OpenFileForEditingButton->isEnabled());
         QTest::mouseClick(Form1->OpenFileForEditingButton, Qt::LeftButton);
         QVERIFY(prompter.allAnswered());
@@ -384,7 +387,13 @@ private Q_SLOTS:
         runWriter(writer);
         QTemporaryDir saved;
         const QString path = saved.filePath(QStringLiteral("saved.htm"));
-        saveInTheEditor(path);
+        // After the titles the pane shows the last page, a relative entry;
+        // the editor's save dialog leaves its own folder current, where the
+        // page is not, so the pane cannot show it again when the editor
+        // closes, and says so.
+        saveInTheEditor(path, titles ? QStringLiteral("Cannot open file %1.")
+                                           .arg(saved.filePath(QStringLiteral("news & views.html")))
+                                     : QString());
         QCOMPARE(companion, TestSite::read(path));
     }
 

@@ -118,10 +118,13 @@ private Q_SLOTS:
                                                  "The Last",
                                              }));
         QCOMPARE(Form1->ListBox1->entries(), paths);
-        QCOMPARE(Form1->ListBox1->selectedRow(), 3);
-        QCOMPARE(Form1->ListBox2->selectedRow(), 3);
+        // Both lists highlight the page the pane shows, the last one, and the
+        // description box holds its description, as after a click on it.
+        QCOMPARE(Form1->ListBox1->selectedRow(), 13);
+        QCOMPARE(Form1->ListBox2->selectedRow(), 13);
         QVERIFY(Form1->Gauge1->isHidden());
-        QCOMPARE(Form1->Edit1->text(), QString());
+        QCOMPARE(Form1->Edit1->text(), QStringLiteral("The Last"));
+        QCOMPARE(Form1->Label9->text(), QStringLiteral("The Last"));
         QCOMPARE(Form1->RichEdit1->toPlainText(), QString());
         QCOMPARE(Form1->Label6->text(), QString());
         verifyMarkedNotSaved();

@@ -202,10 +202,13 @@ void TForm1::selectFilesbuttonClick()
             if (button->isVisible())
                 buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
         const QRect area = screen() ? screen()->availableGeometry() : QRect();
-        Form2->move(area.isValid()
-                        ? chooser::placeBeside(frameGeometry(), Form2->frameGeometry().size(), area,
-                                               buttons)
-                        : frameGeometry().topRight() + QPoint(4, 0));
+        // Before its first showing the chooser's frame is not known yet: it
+        // gets one like the main window's.
+        QSize size = Form2->frameGeometry().size();
+        if (size == Form2->size())
+            size += frameGeometry().size() - this->size();
+        Form2->move(area.isValid() ? chooser::placeBeside(frameGeometry(), size, area, buttons)
+                                   : frameGeometry().topRight() + QPoint(4, 0));
     }
     Form2->show();
     Form2->raise();

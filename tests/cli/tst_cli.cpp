@@ -6,6 +6,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "unreadablefolder.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -539,6 +540,26 @@ private Q_SLOTS:
         QCOMPARE(entriesOf(QFileInfo(old).path()), QStringList{QStringLiteral("toc.htm")});
         QCOMPARE(TestSite::read(isProtected), QByteArray("protected\r\n"));
         QVERIFY(!QFileInfo::exists(site.file(QStringLiteral("1.tmp"))));
+    }
+
+    // A folder that cannot be read is named on standard error, once, and the
+    // pages of the others are written: the status is that of a success, as
+    // the windows load the rest.
+    void recursiveNamesAFolderItCannotRead()
+    {
+        TestSite site;
+        writePages(site, false);
+        const UnreadableFolder unreadable(site.file(QStringLiteral("sub")), QStringLiteral("z"));
+        QVERIFY(unreadable.isValid());
+        QTemporaryDir here;
+        const Run result = run({"toc", site.path(), "--recursive"}, here.path());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(QString::fromLocal8Bit(result.err),
+                 QStringLiteral("zephrane-make: This folder could not be read, and its pages are "
+                                "not in the project: %1 (Invalid filename)\n")
+                     .arg(unreadable.path()));
+        QVERIFY(result.out.contains("\"sub/deep.htm\""));
+        QVERIFY(result.out.contains("\"index.htm\""));
     }
 
     void helpAndVersion()

@@ -6,8 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +119,33 @@ private Q_SLOTS:
                      unreadable.path() + " (Invalid filename)");
         // Without subfolders nothing below is looked at.
         QVERIFY(!project::folderPages(dir.path(), chooser::kDefaultMask, false).leftOut.any());
+    }
+
+    // Below a folder whose name no text holds, or whose name holds a line
+    // break, no page can be kept: they are left out as such names are.
+    void foldersNoEntryCanName()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeTree(dir.path(), {"a.htm", "two\nlines/b.htm", "two\nlines/c.htm"}));
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/bad\xff";
+        QCOMPARE(::mkdir(raw.constData(), 0755), 0);
+        // Qt cannot name it to remove it.
+        const auto removeRaw = qScopeGuard([&] {
+            for (const char *name : {"/x.htm", "/y.txt"})
+                ::unlink((raw + name).constData());
+            ::rmdir(raw.constData());
+        });
+        for (const char *name : {"/x.htm", "/y.txt"}) {
+            const int handle = ::open((raw + name).constData(), O_CREAT | O_WRONLY, 0644);
+            QVERIFY(handle >= 0);
+            ::close(handle);
+        }
+        const project::FolderPages taken =
+            project::folderPages(dir.path(), chooser::kDefaultMask, true);
+        QCOMPARE(taken.pages, QStringList{dir.path() + "/a.htm"});
+        QCOMPARE(taken.leftOut.notUtf8Names, 1);
+        QCOMPARE(taken.leftOut.lineBreakPaths, 2);
+        QVERIFY(taken.leftOut.unreadFolders.isEmpty());
     }
 
     void missingFolder()

@@ -91,6 +91,11 @@ FolderFiles listFolder(const QString &folder, const QString &mask)
         ::closedir(dir);
     }
 
+    return matchedFiles(names, unnamed, mask);
+}
+
+FolderFiles matchedFiles(const QStringList &names, const QStringList &unnamed, const QString &mask)
+{
     FolderFiles files;
     const QStringList patterns = maskPatterns(mask);
     for (const QString &pattern : patterns) {

@@ -32,6 +32,9 @@ struct FolderFiles
 // matched by two patterns listed twice, sorted ascending without regard to
 // case by the locale.
 FolderFiles listFolder(const QString &folder, const QString &mask);
+// The listing of one folder's files by their names: `names` those that read
+// as text, `unnamed` the others, as far as they decode.
+FolderFiles matchedFiles(const QStringList &names, const QStringList &unnamed, const QString &mask);
 // The names alone.
 QStringList listFolderFiles(const QString &folder, const QString &mask);
 

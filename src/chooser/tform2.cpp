@@ -14,6 +14,7 @@
 #include "ui/prompting.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -108,6 +109,13 @@ void TForm2::createControls()
     FilterComboBox1->addItem(QStringLiteral("HTML Files"), kDefaultMask);
     FilterComboBox1->addItem(QStringLiteral("All Files"), QStringLiteral("*.*"));
     Label5->setBuddy(FilterComboBox1);
+    // Off, the load takes the folder alone.
+    SubfoldersCheckBox =
+        named(new QCheckBox(QStringLiteral("Include &subfolders"), this), "SubfoldersCheckBox");
+    setHint(SubfoldersCheckBox,
+            QStringLiteral("Also take the listed files of every folder below this one, folder by "
+                           "folder. Hidden folders and links to folders are left out."));
+    SubfoldersCheckBox->setToolTip(hintOf(SubfoldersCheckBox));
 
     Label4 = named(new QLabel(QStringLiteral("Volume"), this), "Label4");
     DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
@@ -181,14 +189,15 @@ void TForm2::layOutControls()
     layout->place({
         {Label1, {15, 15, 250, 16}, kLeftColumn, kFixed},
         {Edit1, {15, 33, 250, 22}, kLeftColumn, kFixed},
-        {FilDlg, {15, 61, 250, 250}, kLeftColumn, kLists},
+        {FilDlg, {15, 61, 250, 226}, kLeftColumn, kLists},
         {Label2, {280, 61, 120, 16}, kRightColumnStart, kFixed},
         {Label3, {280, 15, 265, 12}, kRightColumn, kFixed},
-        {DirectoryListBox1, {280, 79, 265, 232}, kRightColumn, kLists},
-        {Label5, {15, 317, 250, 16}, kLeftColumn, kBottom},
-        {FilterComboBox1, {15, 335, 250, 24}, kLeftColumn, kBottom},
-        {Label4, {280, 317, 265, 16}, kRightColumn, kBottom},
-        {DriveComboBox1, {280, 335, 265, 24}, kRightColumn, kBottom},
+        {DirectoryListBox1, {280, 79, 265, 208}, kRightColumn, kLists},
+        {Label5, {15, 293, 250, 16}, kLeftColumn, kBottom},
+        {FilterComboBox1, {15, 311, 250, 24}, kLeftColumn, kBottom},
+        {SubfoldersCheckBox, {15, 341, 250, 20}, kLeftColumn, kBottom},
+        {Label4, {280, 293, 265, 16}, kRightColumn, kBottom},
+        {DriveComboBox1, {280, 311, 265, 24}, kRightColumn, kBottom},
         {Panel1, {15, 367, 250, 62}, kFixed, kBottom},
         {BitBtn2, {340, 31, 95, 26}, kRight, kFixed},
         {BitBtn1, {450, 31, 95, 26}, kRight, kFixed},
@@ -361,7 +370,9 @@ void TForm2::BitBtn1Click()
         listed.names.reserve(FilDlg->count());
         for (int i = 0; i < FilDlg->count(); ++i)
             listed.names << FilDlg->item(i)->text();
-        const project::FolderPages taken = project::pagesOfListing(folder_, listed);
+        const project::FolderPages taken = SubfoldersCheckBox->isChecked()
+                                               ? project::folderTreePages(folder_, mask_)
+                                               : project::pagesOfListing(folder_, listed);
         // The files left out are told once, at the end, however the load ends.
         std::optional<platform::PlatformError> failure;
         try {

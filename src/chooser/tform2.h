@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -36,6 +37,7 @@ public:
     QComboBox *DriveComboBox1 = nullptr;
     QLabel *Label5 = nullptr;
     QComboBox *FilterComboBox1 = nullptr;
+    QCheckBox *SubfoldersCheckBox = nullptr; // "Include subfolders"
     QFrame *Panel1 = nullptr;
     QLabel *Label6 = nullptr;
     QComboBox *ComboBox1 = nullptr; // extension box

@@ -32,6 +32,8 @@ const char kUsage[] =
     "\n"
     "  --mask MASK     the pages to list, \";\"-separated wildcard patterns\n"
     "                  (default \"*.htm*;shtml;*.asp\", the directory chooser's)\n"
+    "  --recursive     list every folder below FOLDER too, folder by folder, as\n"
+    "                  the directory chooser's \"Include subfolders\" does\n"
     "  --project DIR   take the pages and descriptions from the project files\n"
     "                  l1 and l2 of DIR instead of listing a folder\n"
     "  --base PATH     make links relative to PATH (default FOLDER or DIR\n"
@@ -56,6 +58,7 @@ struct Request
     QString folder; // the folder to list, or the project's folder
     bool project = false;
     QString mask = chooser::kDefaultMask;
+    bool recursive = false;
     std::optional<QString> base;
     bool titles = false;
     QString output; // empty: standard output
@@ -150,7 +153,8 @@ QString codeOf(const Request &request)
         pages = projectFile(folder, project::pageListFile);
         descriptions = projectFile(folder, project::descriptionListFile);
     } else {
-        const project::FolderPages taken = project::folderPages(folder, request.mask);
+        const project::FolderPages taken =
+            project::folderPages(folder, request.mask, request.recursive);
         // What the windows' load leaves out, it leaves out too, and says so.
         if (taken.leftOut.any())
             complain(project::leftOutMessage(taken.leftOut));
@@ -211,12 +215,13 @@ std::variant<Request, int> requestOf(const QStringList &arguments)
     const QCommandLineOption mask(QStringLiteral("mask"), QString(), QStringLiteral("MASK"));
     const QCommandLineOption base(QStringLiteral("base"), QString(), QStringLiteral("PATH"));
     const QCommandLineOption titles(QStringLiteral("titles"));
+    const QCommandLineOption recursive(QStringLiteral("recursive"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption projectDir(QStringLiteral("project"), QString(),
                                         QStringLiteral("DIR"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({mask, base, titles, output, projectDir, help, version});
+    parser.addOptions({mask, recursive, base, titles, output, projectDir, help, version});
     const auto usageError = [](const QString &text) {
         complain(text + QStringLiteral(" (see zephrane-make --help)"));
         return kBadCommandLine;
@@ -247,6 +252,9 @@ std::variant<Request, int> requestOf(const QStringList &arguments)
             return usageError(QStringLiteral("a FOLDER and --project DIR given: take one of them"));
         if (parser.isSet(mask))
             return usageError(QStringLiteral("--mask lists a folder, and --project lists none"));
+        if (parser.isSet(recursive))
+            return usageError(
+                QStringLiteral("--recursive lists a folder, and --project lists none"));
         request.folder = parser.value(projectDir);
     } else {
         if (positional.size() < 2)
@@ -262,6 +270,7 @@ std::variant<Request, int> requestOf(const QStringList &arguments)
         request.mask = parser.value(mask);
     if (parser.isSet(base))
         request.base = basePathOf(parser.value(base));
+    request.recursive = parser.isSet(recursive);
     request.titles = parser.isSet(titles);
     if (parser.isSet(output)) {
         if (parser.value(output).isEmpty())

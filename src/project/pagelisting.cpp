@@ -35,6 +35,19 @@ FolderPages folderPages(const QString &folder, const QString &mask)
     return pagesOfListing(folder, chooser::listFolder(folder, mask));
 }
 
+FolderPages folderTreePages(const QString &folder, const QString &mask)
+{
+    const chooser::TreeFiles tree = chooser::listFolderTree(folder, mask);
+    FolderPages result = pagesOfListing(folder, tree.files);
+    result.leftOut.unreadFolders = tree.unreadFolders;
+    return result;
+}
+
+FolderPages folderPages(const QString &folder, const QString &mask, bool withSubfolders)
+{
+    return withSubfolders ? folderTreePages(folder, mask) : folderPages(folder, mask);
+}
+
 QStringList pagesOfNames(const QString &folder, const QStringList &names)
 {
     return pagesOfListing(folder, {names, 0}).pages;
@@ -59,11 +72,26 @@ QString leftOutMessage(const project::LeftOutFiles &leftOut)
     if (leftOut.notUtf8Names > 0)
         reasons << files(leftOut.notUtf8Names, "whose name is not valid UTF-8",
                          "whose names are not valid UTF-8");
-    const bool one = leftOut.lineBreakPaths + leftOut.notUtf8Names == 1;
-    return QStringLiteral("Left out of the project: %1. %2")
-        .arg(reasons.join(QStringLiteral(", and ")),
-             one ? QStringLiteral("Rename it to take it in")
-                 : QStringLiteral("Rename them to take them in"));
+    QStringList sentences;
+    if (!reasons.isEmpty()) {
+        const bool one = leftOut.lineBreakPaths + leftOut.notUtf8Names == 1;
+        sentences << QStringLiteral("Left out of the project: %1. %2")
+                         .arg(reasons.join(QStringLiteral(", and ")),
+                              one ? QStringLiteral("Rename it to take it in")
+                                  : QStringLiteral("Rename them to take them in"));
+    }
+    if (!leftOut.unreadFolders.isEmpty()) {
+        QStringList folders;
+        for (const chooser::UnreadFolder &folder : leftOut.unreadFolders)
+            folders << QStringLiteral("%1 (%2)").arg(folder.path, folder.reason);
+        sentences << (leftOut.unreadFolders.size() == 1
+                          ? QStringLiteral("This folder could not be read, and its pages are not "
+                                           "in the project: %1")
+                          : QStringLiteral("These folders could not be read, and their pages are "
+                                           "not in the project: %1"))
+                         .arg(folders.join(QStringLiteral(", ")));
+    }
+    return sentences.join(QStringLiteral(".\n"));
 }
 
 } // namespace project

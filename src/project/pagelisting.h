@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chooser/folderlisting.h"
+#include "chooser/foldertree.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,9 @@ struct LeftOutFiles
     qsizetype lineBreakPaths = 0;
     // Names that are not valid UTF-8, which no entry can name.
     qsizetype notUtf8Names = 0;
-    bool any() const { return lineBreakPaths > 0 || notUtf8Names > 0; }
+    // Folders below the loaded one that could not be read, with subfolders.
+    QList<chooser::UnreadFolder> unreadFolders;
+    bool any() const { return lineBreakPaths > 0 || notUtf8Names > 0 || !unreadFolders.isEmpty(); }
 };
 
 // What a directory load left out, as the user is told once at its end.
@@ -36,6 +39,10 @@ struct FolderPages
 FolderPages pagesOfListing(const QString &folder, const chooser::FolderFiles &listing);
 // The same for a folder as the chooser lists it for the mask.
 FolderPages folderPages(const QString &folder, const QString &mask);
+// The pages of a folder and of every folder below it, folder by folder.
+FolderPages folderTreePages(const QString &folder, const QString &mask);
+// The pages a load takes, with subfolders or without.
+FolderPages folderPages(const QString &folder, const QString &mask, bool withSubfolders);
 
 // The pages alone, for file names listed already (the chooser's file list)
 // and for a folder and mask.

@@ -13,12 +13,14 @@
 #include "project/pagelisting.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
+#include "ui/hints.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
 #include "ui/spinbutton.h"
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +43,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 TWizardForm *WizardForm = nullptr;
 
@@ -297,7 +301,17 @@ void TWizardForm::createDirectoryPage()
     FileListBoxWiz1 = named(new QListWidget(DirectoryPage), "FileListBoxWiz1");
     FileListBoxWiz1->setSelectionMode(QAbstractItemView::SingleSelection);
     FileListBoxWiz1->setUniformItemSizes(true);
-    FileListBoxWiz1->setGeometry(260, 32, kWidth - 280, 206);
+    FileListBoxWiz1->setGeometry(260, 32, kWidth - 280, 176);
+
+    // Off, the wizard takes the folder alone, as the chooser does.
+    SubfoldersCheckBoxWiz1 =
+        named(new QCheckBox(QStringLiteral("Include &subfolders"), DirectoryPage),
+              "SubfoldersCheckBoxWiz1");
+    setHint(SubfoldersCheckBoxWiz1,
+            QStringLiteral("Also take the listed files of every folder below this one, folder by "
+                           "folder. Hidden folders and links to folders are left out."));
+    SubfoldersCheckBoxWiz1->setToolTip(hintOf(SubfoldersCheckBoxWiz1));
+    SubfoldersCheckBoxWiz1->setGeometry(260, 214, kWidth - 280, 24);
 
     Edit2 = named(new QLineEdit(DirectoryPage), "Edit2");
     Edit2->setGeometry(20, 248, kWidth - 40, 24);
@@ -546,7 +560,27 @@ void TWizardForm::directoryStep()
     readFileList();
 
     goTo(CreatePage);
-    const QStringList pages = project::pagesOfNames(folder_, listedNames());
+    if (!SubfoldersCheckBoxWiz1->isChecked()) {
+        takeFolderIntoProject(project::pagesOfNames(folder_, listedNames()));
+        return;
+    }
+    // The folders it could not read, and the files it left out, are told
+    // once, at the end, however the step ends.
+    const project::FolderPages taken = project::folderTreePages(folder_, fileMask());
+    std::optional<platform::PlatformError> failure;
+    try {
+        takeFolderIntoProject(taken.pages);
+    } catch (const platform::PlatformError &error) {
+        failure = error;
+    }
+    if (taken.leftOut.any())
+        showErrorBox(project::leftOutMessage(taken.leftOut));
+    if (failure)
+        throw *failure;
+}
+
+void TWizardForm::takeFolderIntoProject(const QStringList &pages)
+{
     Form1->ListBox1->clear();
     Form1->ListBox1->addItems(pages);
     // Descriptions past the new pages (a second run for a folder with fewer

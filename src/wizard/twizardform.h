@@ -5,6 +5,7 @@
 #include <QString>
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -57,6 +58,7 @@ public:
     QTreeWidget *DirectoryListBoxWiz1 = nullptr;
     QComboBox *DriveComboBoxWiz1 = nullptr;
     QListWidget *FileListBoxWiz1 = nullptr;
+    QCheckBox *SubfoldersCheckBoxWiz1 = nullptr; // "Include subfolders"
     QLineEdit *Edit2 = nullptr; // the chosen folder, as the folder list last changed
     QPushButton *Button3 = nullptr;
     QPushButton *DirectoryNextBtn = nullptr;
@@ -119,6 +121,7 @@ private:
     QStringList listedNames() const;
     void driveChosen(int index);
     void directoryStep();
+    void takeFolderIntoProject(const QStringList &pages);
     void finish();
 
     QString folder_;

@@ -8,7 +8,7 @@
 // CHROMIUM names the browser (default: chromium on PATH). Prints one line per
 // check and "N passed, N failed"; exits 1 when a check fails.
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -82,6 +82,42 @@ function generate(name, entries, base = site) {
     ...entries.flatMap((page) => [page.path, page.description]),
   ], { stdio: ['ignore', 'inherit', 'inherit'] });
   return files;
+}
+
+// A site with subfolders, taken in whole as "Include subfolders" takes it:
+// the folder's pages first, then each subfolder's by name, whole; a hidden
+// folder and links to folders (one of them a loop) are left out. `rel` is a
+// page's path from the site's folder. Each run gets its own copy, so that the
+// file one run saves is not a page of the next.
+const treePages = ['b page.htm', 'index.htm', 'art/a.htm', 'sub/s.htm', 'sub/deeper/d & e.htm',
+  'Zeta/z.htm'];
+function makeTree(name) {
+  const folder = join(root, name);
+  const made = treePages.map((rel, i) => {
+    const path = join(folder, rel);
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(path, `<html><head><title>Tree ${i}</title></head>` +
+      `<body><h1 id="marker">tree-${i}</h1></body></html>\r\n`);
+    return { rel, path, description: `Tree ${i}`, marker: `tree-${i}`, index: i };
+  });
+  mkdirSync(join(folder, 'sub', '.hidden'), { recursive: true });
+  writeFileSync(join(folder, 'sub', '.hidden', 'h.htm'), '<title>hidden</title>');
+  symlinkSync(folder, join(folder, 'sub', 'loop'));
+  symlinkSync(join(folder, 'art'), join(folder, 'linked'));
+  return { folder, made };
+}
+// The table of contents and the arrays of a whole tree, from a base folder
+// inside it: the toc saved there.
+function generateTree(name, baseRel) {
+  const { folder, made } = makeTree(name);
+  const base = baseRel ? join(folder, baseRel) : folder;
+  const files = { toc: join(base, 'tree toc.htm'), arrays: join(out, `${name} arrays.js`) };
+  execFileSync(writeSite, [
+    '--project-dir', projectDir, '--base', base + '/', '--tree', folder,
+    '--toc', files.toc, '--menu', join(out, `${name} menu.htm`),
+    '--menu-without-button', join(out, `${name} menu no button.htm`), '--arrays', files.arrays,
+  ], { stdio: ['ignore', 'inherit', 'inherit'] });
+  return { ...files, made };
 }
 
 // The wizard works on one folder: a copy of the pages for each of its runs,
@@ -232,6 +268,32 @@ try {
     expectEqual([urls, titles], [[], []], 'arrays');
   });
 
+  // The links of a whole tree: in the listing's order, each relative to the
+  // base, "../" where the base is deeper than the page, each leading to it.
+  const treeLinksLead = async (tree, expected) => {
+    await page.goto(pathToFileURL(tree.toc).href);
+    const links = await page.$$eval('a', (as) => as.map((a) => [a.getAttribute('href'), a.textContent]));
+    expectEqual(links, tree.made.map((p, i) => [expected[i], p.description]), 'links');
+    for (let i = 0; i < tree.made.length; i++) {
+      await page.goto(pathToFileURL(tree.toc).href);
+      await page.locator('a').nth(i).click();
+      await expectOnPage(page, tree.made[i]);
+    }
+  };
+
+  await check('tree: a table of contents of every folder leads to each page', async () => {
+    await treeLinksLead(generateTree('tree top', ''), treePages);
+  });
+
+  await check('tree based in a subfolder: links up with "../" and down lead to their pages', async () => {
+    const tree = generateTree('tree sub', 'sub');
+    await treeLinksLead(tree, ['../b page.htm', '../index.htm', '../art/a.htm', 's.htm',
+      'deeper/d & e.htm', '../Zeta/z.htm']);
+    const { urls } = await evaluateArrays(tree.arrays);
+    expectEqual(urls, ['../b page.htm', '../index.htm', '../art/a.htm', 's.htm', 'deeper/d & e.htm',
+      '../Zeta/z.htm'], 'MyURLs');
+  });
+
   // The wizard lists the folder's pages by name, so the order is its own:
   // each link or entry must lead to the page it names, and every page must
   // be reached once.
@@ -258,6 +320,21 @@ try {
         await page.goto(pathToFileURL(saved).href);
         await page.locator('a').nth(i).click();
       });
+    });
+
+    await check('wizard with subfolders: its table of contents links into every folder below', async () => {
+      const { folder, made } = makeTree('wizard tree');
+      const saved = execFileSync(wizardSite, ['--toc', '--recursive', folder],
+        { stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8' }).trim();
+      expectEqual(saved, join(folder, '1toc.htm'), 'saved as');
+      await page.goto(pathToFileURL(saved).href);
+      const hrefs = await page.$$eval('a', (as) => as.map((a) => a.getAttribute('href')));
+      expectEqual(hrefs, treePages, 'links relative to the folder, in the listing order');
+      for (let i = 0; i < made.length; i++) {
+        await page.goto(pathToFileURL(saved).href);
+        await page.locator('a').nth(i).click();
+        await expectOnPage(page, made[i]);
+      }
     });
 
     await check('wizard: the menu it saves opens every page of the folder with "Go to Article ..."', async () => {

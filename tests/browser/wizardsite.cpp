@@ -3,7 +3,9 @@
 // with the default name, and the editor closed again. Prints the path of the
 // file the wizard saved, for the browser check.
 //
-//   zephrane_wizard_site --toc|--menu FOLDER
+//   zephrane_wizard_site --toc|--menu [--recursive] FOLDER
+//
+// With --recursive, "Include subfolders" is ticked on the folder's page.
 //
 // Any prompt (an error box, say) is a failure (exit code 1).
 #include "app/forms.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -37,10 +40,13 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3 || (std::strcmp(argv[1], "--toc") != 0 && std::strcmp(argv[1], "--menu") != 0))
-        return fail(QStringLiteral("usage: zephrane_wizard_site --toc|--menu FOLDER"));
+    const bool recursive = argc == 4 && std::strcmp(argv[2], "--recursive") == 0;
+    if (argc != (recursive ? 4 : 3) ||
+        (std::strcmp(argv[1], "--toc") != 0 && std::strcmp(argv[1], "--menu") != 0))
+        return fail(
+            QStringLiteral("usage: zephrane_wizard_site --toc|--menu [--recursive] FOLDER"));
     const bool toc = std::strcmp(argv[1], "--toc") == 0;
-    const QString folder = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+    const QString folder = QFileInfo(QString::fromLocal8Bit(argv[argc - 1])).absoluteFilePath();
 
     // The program starts in a folder of its own: the writers' temporary file
     // goes into the project directory, which is where the program started.
@@ -60,6 +66,8 @@ int main(int argc, char *argv[])
         opened = WizardForm->openFolder(folder);
         if (!opened)
             return;
+        if (recursive)
+            QTest::mouseClick(WizardForm->SubfoldersCheckBoxWiz1, Qt::LeftButton);
         QTest::mouseClick(WizardForm->DirectoryNextBtn, Qt::LeftButton);
         saved = QDir(folder).filePath(WizardForm->Edit1->text());
         QTest::mouseClick(WizardForm->FinishButton, Qt::LeftButton);

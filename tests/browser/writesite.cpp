@@ -3,12 +3,17 @@
 //
 //   zephrane_write_site --project-dir DIR --base BASE --toc FILE --menu FILE
 //       --menu-without-button FILE --arrays FILE [PAGE DESCRIPTION]...
+//   zephrane_write_site ... --tree FOLDER
 //
+// With --tree the pages are those a directory load with "Include
+// subfolders" takes from FOLDER, each described by its title.
 // Each file holds the output pane's text as the editor would save it. Any
 // error is a failure (exit code 1). It links the core library alone: writing
 // a project's code needs no window.
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "project/pagelisting.h"
+#include "writers/alltitles.h"
 #include "writers/projectcode.h"
 
 #include <QCommandLineParser>
@@ -41,6 +46,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("arrays"), QStringLiteral("Arrays file."), QStringLiteral("file")},
     };
     parser.addOptions(options);
+    const QCommandLineOption tree(QStringLiteral("tree"), QStringLiteral("Folder to load whole."),
+                                  QStringLiteral("folder"));
+    parser.addOption(tree);
     parser.addPositionalArgument(QStringLiteral("pages"),
                                  QStringLiteral("PAGE DESCRIPTION pairs."));
     parser.process(app);
@@ -55,6 +63,19 @@ int main(int argc, char *argv[])
     for (qsizetype i = 0; i < pairs.size(); i += 2) {
         input.pages << pairs[i];
         input.descriptions << pairs[i + 1];
+    }
+    if (parser.isSet(tree)) {
+        if (!pairs.isEmpty())
+            return fail(QStringLiteral("--tree and pages given: take one of them"));
+        const project::FolderPages taken =
+            project::folderTreePages(parser.value(tree), chooser::kDefaultMask);
+        if (taken.leftOut.any())
+            return fail(project::leftOutMessage(taken.leftOut));
+        writers::AllTitles all = writers::takeAllTitlesInParallel(taken.pages, taken.pages);
+        if (all.failure)
+            return fail(all.failure->message());
+        input.pages = taken.pages;
+        input.descriptions = all.descriptions;
     }
     input.basePath = parser.value(QStringLiteral("base"));
     input.projectDirectory = parser.value(QStringLiteral("project-dir"));

@@ -6,9 +6,11 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "unreadablefolder.h"
 #include "windowsfixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -212,6 +214,7 @@ class TestCli : public QObject
         QTest::addColumn<bool>("titles");
         QTest::addColumn<bool>("subfolderBase");
         QTest::addColumn<QString>("mask");
+        QTest::addColumn<bool>("recursive");
     }
 
 private Q_SLOTS:
@@ -237,25 +240,32 @@ private Q_SLOTS:
                     const QByteArray name = QByteArray(writerName(writer)) +
                                             (titles ? " titles" : " paths") +
                                             (sub ? " base sub/" : " base the folder");
-                    QTest::newRow(name.constData()) << writer << titles << sub << QString();
+                    QTest::newRow(name.constData())
+                        << writer << titles << sub << QString() << false;
                 }
             }
         }
         // The folder named through a symbolic link: the chooser opens the
         // folder it leads to.
         QTest::newRow("menu titles through a link")
-            << Writer::MenuWithButton << true << false << QStringLiteral("link");
+            << Writer::MenuWithButton << true << false << QStringLiteral("link") << false;
         QTest::newRow("toc paths through a link")
-            << Writer::Toc << false << false << QStringLiteral("link");
+            << Writer::Toc << false << false << QStringLiteral("link") << false;
         QTest::newRow("arrays paths through a link, base sub/")
-            << Writer::Arrays << false << true << QStringLiteral("link");
+            << Writer::Arrays << false << true << QStringLiteral("link") << false;
         // A mask typed in the chooser's name box, two patterns matching
         // index.htm.
         QTest::newRow("toc titles mask")
-            << Writer::Toc << true << false << QStringLiteral("*.htm;index.*;*.txt");
+            << Writer::Toc << true << false << QStringLiteral("*.htm;index.*;*.txt") << false;
         QTest::newRow("arrays paths mask")
-            << Writer::Arrays << false << true << QStringLiteral("*.*");
+            << Writer::Arrays << false << true << QStringLiteral("*.*") << false;
     }
+
+    // Every folder below, "Include subfolders" in the chooser: each writer,
+    // the base the folder or deeper than some pages, through a link, with a
+    // mask.
+    void sameBytesWithSubfolders_data() { sameBytesAsTheWindows_data(); }
+    void sameBytesWithSubfolders() { sameBytesAsTheWindows(); }
 
     // The windows: the folder opened in the chooser and taken in by OK, the
     // titles added, the base path typed, the writer run and its code saved
@@ -268,8 +278,21 @@ private Q_SLOTS:
         QFETCH(bool, titles);
         QFETCH(bool, subfolderBase);
         QFETCH(QString, mask);
+        const bool recursive =
+            QTest::currentTestFunction() == QLatin1String("sameBytesWithSubfolders");
         TestSite site;
         writePages(site);
+        if (recursive) {
+            // Folders in and out of order, one hidden, links that are not
+            // followed, one of them a loop.
+            site.write(QStringLiteral("sub/inner/leaf.htm"), "<title>Leaf</title>");
+            site.write(QStringLiteral("Zeta/z.html"), "<title>Zeta</title>");
+            site.write(QStringLiteral("art/a.htm"), "<title>Art</title>");
+            site.write(QStringLiteral(".hidden/h.htm"), "<title>not listed</title>");
+            QVERIFY(QFile::link(site.path(), site.file(QStringLiteral("sub/loop"))));
+            QVERIFY(
+                QFile::link(site.file(QStringLiteral("art")), site.file(QStringLiteral("linked"))));
+        }
         QTemporaryDir elsewhere;
         QString folder = site.path();
         if (mask == QLatin1String("link")) {
@@ -293,9 +316,12 @@ private Q_SLOTS:
             arguments << QStringLiteral("--titles");
         if (!mask.isEmpty())
             arguments << QStringLiteral("--mask") << mask;
+        if (recursive)
+            arguments << QStringLiteral("--recursive");
         // A file the project files cannot keep is left out by both, and said.
         const project::LeftOutFiles leftOut =
-            project::folderPages(site.path(), mask.isEmpty() ? chooser::kDefaultMask : mask)
+            project::folderPages(site.path(), mask.isEmpty() ? chooser::kDefaultMask : mask,
+                                 recursive)
                 .leftOut;
         const QString leftOutText = leftOut.any() ? project::leftOutMessage(leftOut) : QString();
         const QByteArray warning =
@@ -312,6 +338,9 @@ private Q_SLOTS:
         Form1->selectFilesbuttonClick();
         if (!mask.isEmpty())
             Form2->Edit1->setText(mask);
+        if (recursive)
+            QTest::mouseClick(Form2->SubfoldersCheckBox, Qt::LeftButton);
+        QCOMPARE(Form2->SubfoldersCheckBox->isChecked(), recursive);
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
         if (titles) {
             QVERIFY(Form1->FindandAddTitlestoAll1->isEnabled());
@@ -336,6 +365,20 @@ private Q_SLOTS:
         }
         if (writer == Writer::Toc || writer == Writer::Arrays)
             QCOMPARE(companion.contains("\"../index.htm\""), subfolderBase);
+        if (recursive && mask.isEmpty()) {
+            QCOMPARE(companion.contains("Leaf"), titles);
+            QVERIFY(companion.contains("leaf.htm"));
+            QVERIFY(companion.contains("z.html"));
+            QVERIFY(!companion.contains("linked/") && !companion.contains("loop/"));
+            QVERIFY(!companion.contains("not listed"));
+            QVERIFY(companion.indexOf("index.htm") < companion.indexOf("art/a.htm"));
+            QVERIFY(companion.indexOf("art/a.htm") < companion.indexOf("deep.htm"));
+            QVERIFY(companion.indexOf("deep.htm") < companion.indexOf("leaf.htm"));
+            QVERIFY(companion.indexOf("leaf.htm") < companion.indexOf("z.html"));
+            if (writer == Writer::Toc || writer == Writer::Arrays)
+                QVERIFY(companion.contains(subfolderBase ? "\"inner/leaf.htm\""
+                                                         : "\"sub/inner/leaf.htm\""));
+        }
     }
 
     void sameBytesFromAProject_data()
@@ -443,6 +486,10 @@ private Q_SLOTS:
         QTest::newRow("mask with a project")
             << (QStringList{"toc", "--project", site, "--mask", "*.htm"} + toOld)
             << "--mask lists a folder, and --project lists none (see zephrane-make --help)" << 2;
+        QTest::newRow("recursive with a project")
+            << (QStringList{"toc", "--project", site, "--recursive"} + toOld)
+            << "--recursive lists a folder, and --project lists none (see zephrane-make --help)"
+            << 2;
     }
 
     // One line on standard error that names the file and the reason, nothing
@@ -504,6 +551,26 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(site.file(QStringLiteral("1.tmp"))));
     }
 
+    // A folder that cannot be read is named on standard error, once, and the
+    // pages of the others are written: the status is that of a success, as
+    // the windows load the rest.
+    void recursiveNamesAFolderItCannotRead()
+    {
+        TestSite site;
+        writePages(site, false);
+        const UnreadableFolder unreadable(site.file(QStringLiteral("sub")), QStringLiteral("z"));
+        QVERIFY(unreadable.isValid());
+        QTemporaryDir here;
+        const Run result = run({"toc", site.path(), "--recursive"}, here.path());
+        QCOMPARE(result.status, 0);
+        QCOMPARE(QString::fromLocal8Bit(result.err),
+                 QStringLiteral("zephrane-make: This folder could not be read, and its pages are "
+                                "not in the project: %1 (Invalid filename)\n")
+                     .arg(unreadable.path()));
+        QVERIFY(result.out.contains("\"sub/deep.htm\""));
+        QVERIFY(result.out.contains("\"index.htm\""));
+    }
+
     void helpAndVersion()
     {
         QTemporaryDir here;
@@ -511,7 +578,8 @@ private Q_SLOTS:
         QCOMPARE(help.status, 0);
         QCOMPARE(help.err, QByteArray());
         QVERIFY(help.out.startsWith("Usage: zephrane-make toc|menu|menu-nobutton|arrays FOLDER"));
-        for (const char *option : {"--mask", "--base", "--titles", "--output", "--project"})
+        for (const char *option :
+             {"--mask", "--recursive", "--base", "--titles", "--output", "--project"})
             QVERIFY2(help.out.contains(option), option);
         const Run version = run({QStringLiteral("--version")}, here.path());
         QCOMPARE(version.status, 0);

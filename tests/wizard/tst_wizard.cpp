@@ -2,17 +2,20 @@
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
+#include "layoutcheck.h"
 #include "panes/textpane.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
 #include "ui/spinbutton.h"
+#include "unreadablefolder.h"
 #include "windowsfixture.h"
 #include "wizard/twizardform.h"
 #include "writers/projectcode.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -550,6 +553,77 @@ private Q_SLOTS:
             QVERIFY(WizardForm->Label7->text().isEmpty());
             QVERIFY(WizardForm->Edit1->text().isEmpty());
             click(WizardForm->BitBtn4);
+        });
+    }
+
+    // "Include subfolders" on the folder's page: the pages of every folder
+    // below, folder by folder, linked from the saved table of contents by
+    // their paths from the chosen folder; a folder that cannot be read is
+    // named once and the rest is written. The box keeps its state.
+    void subfoldersTakeEveryFolderBelow()
+    {
+        site->write(QStringLiteral("news/2024/old.htm"), "<title>Old</title>\n");
+        site->write(QStringLiteral("news/.drafts/d.htm"), "<title>Draft</title>\n");
+        QVERIFY(QFile::link(sitePath(), sitePath(QStringLiteral("news/up"))));
+        const UnreadableFolder unreadable(sitePath(QStringLiteral("empty")),
+                                          QStringLiteral("deep"));
+        QVERIFY(unreadable.isValid());
+        const QStringList pages = {sitePath("A.html"), sitePath("b.htm"), sitePath("c.shtml"),
+                                   sitePath("news/may.htm"), sitePath("news/2024/old.htm")};
+        const QStringList titles = {"Alpha", "Beta", "Gamma", "May", "Old"};
+        runWizard([&] {
+            click(WizardForm->StartNextButton);
+            WizardForm->RadioChoiceItems[0]->click();
+            click(WizardForm->MenuNextButton);
+            QVERIFY(WizardForm->openFolder(sitePath()));
+            QVERIFY(!WizardForm->SubfoldersCheckBoxWiz1->isChecked());
+            QTest::mouseClick(WizardForm->SubfoldersCheckBoxWiz1, Qt::LeftButton);
+            QVERIFY(WizardForm->SubfoldersCheckBoxWiz1->isChecked());
+            // The folder's own list is the folder's alone.
+            QCOMPARE(listed(WizardForm->FileListBoxWiz1),
+                     (QStringList{"A.html", "b.htm", "c.shtml"}));
+            prompter.expectError(QStringLiteral("This folder could not be read, and its "
+                                                "pages are not in the project: %1 (Invalid "
+                                                "filename)")
+                                     .arg(unreadable.path()));
+            click(WizardForm->DirectoryNextBtn);
+            QVERIFY(prompter.allAnswered());
+            QCOMPARE(Form1->ListBox1->entries(), pages);
+            QCOMPARE(Form1->ListBox2->entries(), titles);
+            prompter.onModal(
+                [](QWidget *editor) { QCOMPARE(editor, static_cast<QWidget *>(Form3)); });
+            click(WizardForm->FinishButton);
+        });
+        const QByteArray saved = TestSite::read(sitePath(QStringLiteral("1toc.htm")));
+        QCOMPARE(saved, expectedCode(writers::CodeKind::Toc, pages, titles, sitePath() + '/'));
+        QVERIFY(saved.contains("<a href=\"news/2024/old.htm\">Old</a><br>"));
+        QVERIFY(!saved.contains("Draft"));
+
+        // Kept for the next showing; off again, the folder alone.
+        runWizard([&] {
+            QVERIFY(WizardForm->SubfoldersCheckBoxWiz1->isChecked());
+            WizardForm->SubfoldersCheckBoxWiz1->click();
+            throughToPage4(sitePath(), 0);
+            // The saved table of contents is one of the folder's pages now.
+            QCOMPARE(Form1->ListBox1->entries(),
+                     QStringList{sitePath("1toc.htm")} + pages.mid(0, 3));
+            click(WizardForm->BitBtn4);
+        });
+    }
+
+    // The folder's page with its box: nothing overlaps, leaves the page or
+    // clips its caption; the hint says what the box does.
+    void theFoldersPageHoldsTheBox()
+    {
+        runWizard([&] {
+            click(WizardForm->StartNextButton);
+            click(WizardForm->MenuNextButton);
+            QVERIFY(WizardForm->SubfoldersCheckBoxWiz1->isVisible());
+            const QStringList problems = layoutProblems(WizardForm->DirectoryPage);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+            QVERIFY(WizardForm->SubfoldersCheckBoxWiz1->toolTip().contains(
+                QLatin1String("every folder below")));
+            click(WizardForm->BitBtn3);
         });
     }
 };

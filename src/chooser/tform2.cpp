@@ -336,14 +336,33 @@ void TForm2::readFileList()
     FilDlg->clear();
     const QIcon programIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
     const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    listed_ = {};
     const chooser::FolderFiles files = chooser::listFolder(folder_, mask_);
     notUtf8Listed_ = files.notUtf8Names;
     FilDlg->setUpdatesEnabled(false);
+    // An item made inside its list looks for itself in the whole list at
+    // every setting; made outside and added, it is placed at once.
     for (const QString &name : files.names)
-        new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name, FilDlg);
+        FilDlg->addItem(
+            new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name));
     FilDlg->setUpdatesEnabled(true);
+    listedFolder_ = folder_;
+    listedMask_ = mask_;
+    listed_ = files;
     Edit1->setText(mask_);
     Edit1->selectAll();
+}
+
+bool TForm2::listStillCurrent() const
+{
+    if (!listed_.stamp.valid || listedFolder_ != folder_ || listedMask_ != mask_ ||
+        chooser::folderStamp(folder_) != listed_.stamp || FilDlg->count() != listed_.names.size())
+        return false;
+    // Nothing taken out of the list or renamed in it since.
+    for (int i = 0; i < FilDlg->count(); ++i)
+        if (FilDlg->item(i)->text() != listed_.names[i])
+            return false;
+    return true;
 }
 
 bool TForm2::openFolder(const QString &path)
@@ -399,8 +418,19 @@ void TForm2::BitBtn1Click()
         if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
             setMask(typed);
         hide();
-        readFileList();
-        chooser::FolderFiles listed{{}, notUtf8Listed_};
+        // A large folder takes long to list: listed already and unchanged
+        // since, the list is only shown afresh.
+        if (listStillCurrent()) {
+            platform::changeCurrentDirectory(folder_);
+            FilDlg->setCurrentItem(nullptr);
+            FilDlg->clearSelection();
+            FilDlg->scrollToTop();
+            Edit1->setText(mask_);
+            Edit1->selectAll();
+        } else {
+            readFileList();
+        }
+        chooser::FolderFiles listed{{}, notUtf8Listed_, {}};
         listed.names.reserve(FilDlg->count());
         for (int i = 0; i < FilDlg->count(); ++i)
             listed.names << FilDlg->item(i)->text();

@@ -37,7 +37,7 @@ FolderPages folderPages(const QString &folder, const QString &mask)
 
 QStringList pagesOfNames(const QString &folder, const QStringList &names)
 {
-    return pagesOfListing(folder, {names, 0}).pages;
+    return pagesOfListing(folder, {names, 0, {}}).pages;
 }
 
 QStringList pagesOfFolder(const QString &folder, const QString &mask)

@@ -10,9 +10,12 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -65,14 +68,16 @@ QByteArray readFileBytes(const QString &path)
     return readFileBytes(path, path);
 }
 
-QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
+namespace {
+
+// The file by Qt's own means: a path beginning with ':' names one of the
+// program's resources there.
+QByteArray readThroughQt(const QString &path, const QString &nameInErrors)
 {
     const QFileInfo info(path);
     QFile file(path);
-    if (path.isEmpty() || !info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw cannotOpenFile(nameInErrors);
-    // Checked before a byte is read: reading a huge file whole would end the
-    // program for want of memory.
     const qint64 size = file.size();
     if (size > largestFileToRead)
         throw PlatformError(
@@ -84,8 +89,78 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
     } catch (const std::bad_alloc &) {
         throw outOfMemoryFor(nameInErrors, size);
     }
-    // A file that grew while it was read is refused all the same.
     if (file.error() != QFileDevice::NoError || bytes.size() > largestFileToRead)
+        throw cannotOpenFile(nameInErrors);
+    return bytes;
+}
+
+// Closes the file however the reading ends.
+struct OpenFile
+{
+    int handle = -1;
+    ~OpenFile()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+};
+
+} // namespace
+
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
+{
+    if (path.isEmpty())
+        throw cannotOpenFile(nameInErrors);
+    if (path.startsWith(QLatin1Char(':')))
+        return readThroughQt(path, nameInErrors);
+    // A site of many pages is read page after page: open, one status, one read
+    // that finds the end, close. Not blocking, so that a pipe is refused, not
+    // waited on.
+    OpenFile file;
+    file.handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status;
+    if (file.handle < 0 || ::fstat(file.handle, &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpenFile(nameInErrors);
+    // Checked before a byte is read: reading a huge file whole would end the
+    // program for want of memory.
+    const qint64 size = qint64(status.st_size);
+    if (size > largestFileToRead)
+        throw PlatformError(
+            QStringLiteral("Cannot open file %1: it is too large (%2; at most %3 can be opened)")
+                .arg(nameInErrors, sizeText(size, 1), sizeText(largestFileToRead, 0)));
+    QByteArray bytes;
+    try {
+        // One byte more than the file holds: a read that comes back short of
+        // it has met the end.
+        bytes.resize(size + 1);
+        qint64 filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                // The file grew while it was read: all of it is taken, as
+                // long as it stays within the largest file.
+                if (filled > largestFileToRead)
+                    throw cannotOpenFile(nameInErrors);
+                bytes.resize(std::min<qint64>(filled * 2 + 4096, largestFileToRead + 1));
+            }
+            const size_t wanted = size_t(bytes.size() - filled);
+            const ssize_t got = ::read(file.handle, bytes.data() + filled, wanted);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw cannotOpenFile(nameInErrors);
+            }
+            if (got == 0)
+                break;
+            filled += got;
+            // A regular file comes back short only at its end.
+            if (size_t(got) < wanted && filled >= size)
+                break;
+        }
+        bytes.truncate(filled);
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(nameInErrors, size);
+    }
+    if (bytes.size() > largestFileToRead)
         throw cannotOpenFile(nameInErrors);
     return bytes;
 }

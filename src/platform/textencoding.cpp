@@ -2,7 +2,9 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -72,7 +74,56 @@ std::optional<QByteArray> toUtf8(const QString &text)
     return bytes;
 }
 
+// Whether the bytes are valid UTF-8 as strictUtf8 takes them, checked a
+// piece at a time so that no text of the whole is made. A piece ends before
+// a byte that starts a character: valid UTF-8 splits there into valid
+// pieces, and pieces that are all valid join into valid UTF-8.
+bool isStrictUtf8(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    while (start < bytes.size() && static_cast<unsigned char>(bytes[start]) < 0x80)
+        ++start;
+    if (start == bytes.size())
+        return true;
+    constexpr qsizetype piece = 16 * 1024;
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    // Room for one piece's text, left unset: it is only written.
+    const qsizetype room = decoder.requiredSpace(std::min(piece, bytes.size() - start));
+    const std::unique_ptr<char16_t[]> scratch(new char16_t[size_t(room)]);
+    while (start < bytes.size()) {
+        qsizetype end = std::min(bytes.size(), start + piece);
+        // Back to the start of a character: at most three bytes continue one.
+        for (int back = 0; back < 3 && end < bytes.size() && end > start + 1 &&
+                           (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80;
+             ++back)
+            --end;
+        decoder.resetState();
+        decoder.appendToBuffer(reinterpret_cast<QChar *>(scratch.get()),
+                               bytes.sliced(start, end - start));
+        if (decoder.hasError())
+            return false;
+        start = end;
+    }
+    return true;
+}
+
 } // namespace
+
+TextEncoding encodingOf(QByteArrayView bytes)
+{
+    if (bytes.startsWith(QByteArrayView(kUtf8Bom)))
+        return isStrictUtf8(bytes.sliced(3)) ? TextEncoding::Utf8WithBom
+                                             : TextEncoding::Windows1252;
+    return isStrictUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeAs(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252)
+        return fromWindows1252(bytes);
+    return strictUtf8(bytes).value_or(QString());
+}
 
 DecodedText decodeText(const QByteArray &bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -19,6 +20,14 @@ struct DecodedText
 // Windows-1252, its five unassigned bytes taken as the C1 controls of the same
 // number, so that every byte sequence maps to text and back.
 DecodedText decodeText(const QByteArray &bytes);
+
+// How decodeText reads the bytes, without making their text.
+TextEncoding encodingOf(QByteArrayView bytes);
+
+// The text of bytes that decodeText reads in `encoding` (its BOM, if any,
+// already cut off), or of a part of them that starts and ends between two
+// characters; the same as the matching part of decodeText's text.
+QString decodeAs(QByteArrayView bytes, TextEncoding encoding);
 
 // The bytes of the text in the encoding, or nothing when the encoding cannot
 // hold one of its characters.

@@ -5,20 +5,25 @@
 #include "platform/textfile.h"
 #include "writers/titlesearch.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace writers {
 
 namespace {
 
-// The text of the page an entry names; a failure names the entry as the
-// list holds it.
-QString readPage(const QString &entry)
+// The description of the page an entry names; a failure names the entry as
+// the list holds it.
+QString describePage(const QString &path, const QString &entry, std::optional<QString> *foundTitle)
 {
-    const QByteArray bytes =
-        platform::readFileBytes(platform::absoluteAgainstCurrent(entry), entry);
+    const QByteArray bytes = platform::readFileBytes(path, entry);
     try {
-        return platform::decodeText(bytes).text;
+        return descriptionOfPageBytes(bytes, foundTitle);
     } catch (const std::bad_alloc &) {
         throw platform::PlatformError(
             QStringLiteral("Cannot open file %1: there is not enough memory to hold it")
@@ -28,17 +33,174 @@ QString readPage(const QString &entry)
 
 } // namespace
 
+namespace {
+
+QString descriptionOfTitle(const QString &title, std::optional<QString> *foundTitle)
+{
+    if (foundTitle)
+        *foundTitle = title;
+    return title.isEmpty() ? titleWasEmptyMarker.toString() : title;
+}
+
+bool continuesACharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
 QString descriptionOfPageText(const QString &text, std::optional<QString> *foundTitle)
 {
     const TitleSearch search = searchTitle(text);
     if (!search.title)
         return noTitleFoundMarker.toString();
-    const QString title =
-        cleanTitle(QStringView(text).sliced(search.title->start, search.title->length()));
-    if (foundTitle)
-        *foundTitle = title;
-    return title.isEmpty() ? titleWasEmptyMarker.toString() : title;
+    return descriptionOfTitle(
+        cleanTitle(QStringView(text).sliced(search.title->start, search.title->length())),
+        foundTitle);
 }
+
+QString descriptionOfPageBytes(QByteArrayView bytes, std::optional<QString> *foundTitle)
+{
+    using platform::TextEncoding;
+    // The tags are ASCII, and an ASCII byte in UTF-8 or Windows-1252 is
+    // always that character: the first tag in the bytes is the first in the
+    // text, and each tag starts and ends between two characters.
+    const TextEncoding encoding = platform::encodingOf(bytes);
+    const QByteArrayView text = encoding == TextEncoding::Utf8WithBom ? bytes.sliced(3) : bytes;
+    QByteArrayView closingTag = "</title>";
+    qsizetype opening = text.indexOf(QByteArrayView("<title>"));
+    if (opening < 0) {
+        opening = text.indexOf(QByteArrayView("<TITLE>"));
+        closingTag = "</TITLE>";
+    }
+    const qsizetype closing = text.indexOf(closingTag);
+    if (closing < 0)
+        return noTitleFoundMarker.toString();
+    qsizetype start = opening + 7;
+    if (opening < 0) {
+        // Counted in characters: the first nine decide where the eighth
+        // stands, and no character takes more than four bytes.
+        qsizetype prefixEnd = std::min<qsizetype>(text.size(), 40);
+        if (encoding != TextEncoding::Windows1252)
+            while (prefixEnd < text.size() && continuesACharacter(text[prefixEnd]))
+                --prefixEnd;
+        const QString prefix = platform::decodeAs(text.first(prefixEnd), encoding);
+        const qsizetype eighth = eighthCharacter(prefix);
+        // A start between the halves of a character beyond 16 bits has no
+        // place in the bytes: the text is searched whole.
+        if (eighth > 0 && prefix[eighth - 1].isHighSurrogate())
+            return descriptionOfPageText(platform::decodeText(bytes.toByteArray()).text,
+                                         foundTitle);
+        start = encoding == TextEncoding::Windows1252
+                    ? eighth
+                    : QStringView(prefix).first(eighth).toUtf8().size();
+    }
+    // A closing tag before the opening one encloses nothing.
+    if (closing < start)
+        return noTitleFoundMarker.toString();
+    return descriptionOfTitle(
+        cleanTitle(platform::decodeAs(text.sliced(start, closing - start), encoding)), foundTitle);
+}
+
+namespace {
+
+// One page's outcome, made by a reader and taken in order by the caller.
+struct PageOutcome
+{
+    QString description;
+    std::optional<QString> title;
+    std::optional<platform::PlatformError> failure;
+    std::exception_ptr fault; // anything else that went wrong
+    bool done = false;
+};
+
+// Reads and searches pages on a few threads, a bounded number ahead of the
+// one the caller takes, so that only a few pages are ever held at once.
+class PageReaders
+{
+public:
+    explicit PageReaders(const QStringList &pages)
+        : pages_(pages)
+        , outcomes_(size_t(pages.size()))
+    {
+        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+        const qsizetype readers = std::min<qsizetype>(pages.size(), std::min(cores, 16u));
+        ahead_ = std::max<qsizetype>(64, readers * 16);
+        // Entries are resolved here, where the current directory is the one
+        // a click on them would use.
+        resolved_.reserve(pages.size());
+        for (const QString &entry : pages)
+            resolved_ << platform::absoluteAgainstCurrent(entry);
+        for (qsizetype i = 0; i < readers; ++i)
+            threads_.emplace_back([this] { read(); });
+    }
+    ~PageReaders()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        moreAllowed_.notify_all();
+        for (std::thread &thread : threads_)
+            thread.join();
+    }
+    PageReaders(const PageReaders &) = delete;
+    PageReaders &operator=(const PageReaders &) = delete;
+
+    // Waits for the page's outcome; pages are taken in order.
+    PageOutcome take(qsizetype page)
+    {
+        std::unique_lock lock(mutex_);
+        taken_ = page;
+        moreAllowed_.notify_all();
+        oneDone_.wait(lock, [&] { return outcomes_[size_t(page)].done; });
+        return std::move(outcomes_[size_t(page)]);
+    }
+
+private:
+    void read()
+    {
+        for (;;) {
+            qsizetype page = 0;
+            {
+                std::unique_lock lock(mutex_);
+                moreAllowed_.wait(lock, [&] { return stopped_ || next_ < taken_ + ahead_; });
+                if (stopped_ || next_ >= pages_.size())
+                    return;
+                page = next_++;
+            }
+            PageOutcome outcome;
+            try {
+                outcome.description =
+                    describePage(resolved_.at(page), pages_.at(page), &outcome.title);
+            } catch (const platform::PlatformError &error) {
+                outcome.failure = error;
+            } catch (...) {
+                outcome.fault = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(mutex_);
+                outcome.done = true;
+                outcomes_[size_t(page)] = std::move(outcome);
+            }
+            oneDone_.notify_all();
+        }
+    }
+
+    const QStringList &pages_;
+    QStringList resolved_;
+    std::vector<PageOutcome> outcomes_;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable moreAllowed_;
+    std::condition_variable oneDone_;
+    qsizetype next_ = 0;
+    qsizetype taken_ = 0;
+    qsizetype ahead_ = 64;
+    bool stopped_ = false;
+};
+
+} // namespace
 
 AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
                         const TitleProgress &progress)
@@ -46,22 +208,29 @@ AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
     AllTitles result;
     result.descriptions = std::move(descriptions);
     const qsizetype count = pages.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        QString text;
-        try {
-            text = readPage(pages[i]);
-        } catch (const platform::PlatformError &error) {
-            result.failure = error;
-            return result;
+    if (count > 0) {
+        // The pages are read ahead on other threads; their outcomes are
+        // taken here one by one in the list's order, as reading them in
+        // turn would give them.
+        PageReaders readers(pages);
+        for (qsizetype i = 0; i < count; ++i) {
+            PageOutcome outcome = readers.take(i);
+            if (outcome.fault)
+                std::rethrow_exception(outcome.fault);
+            if (outcome.failure) {
+                result.failure = std::move(outcome.failure);
+                return result;
+            }
+            result.lastRead = i;
+            if (outcome.title)
+                result.latestTitle = std::move(outcome.title);
+            if (i < result.descriptions.size())
+                result.descriptions[i] = std::move(outcome.description);
+            else
+                result.descriptions.append(std::move(outcome.description));
+            if (progress)
+                progress(i + 1, result);
         }
-        result.lastRead = i;
-        const QString description = descriptionOfPageText(text, &result.latestTitle);
-        if (i < result.descriptions.size())
-            result.descriptions[i] = description;
-        else
-            result.descriptions.append(description);
-        if (progress)
-            progress(i + 1, result);
     }
     // A description beyond the last page would be paired with no page.
     result.descriptions.resize(std::min(result.descriptions.size(), count));

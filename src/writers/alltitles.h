@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,5 +39,9 @@ AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
 
 // The title of one page's text as the all-pages command takes it.
 QString descriptionOfPageText(const QString &text, std::optional<QString> *foundTitle = nullptr);
+// The same from a page's bytes as the file holds them: the tags are found in
+// the bytes and only the title is made text, with the very result of
+// descriptionOfPageText over the decoded page.
+QString descriptionOfPageBytes(QByteArrayView bytes, std::optional<QString> *foundTitle = nullptr);
 
 } // namespace writers

@@ -27,6 +27,8 @@ bool trimmed(QChar ch)
     return ch.unicode() <= 32 || breaksTheLine(ch);
 }
 
+} // namespace
+
 // Where the eighth character of a page stands, a line break counting as the
 // two characters CR LF whether the text holds it as CR LF, LF or CR.
 qsizetype eighthCharacter(QStringView text)
@@ -44,8 +46,6 @@ qsizetype eighthCharacter(QStringView text)
     }
     return text.size();
 }
-
-} // namespace
 
 TitleSearch searchTitle(QStringView text)
 {

@@ -38,6 +38,10 @@ struct TitleSearch
 //  - No closing tag, or a closing tag before that start, is no title.
 TitleSearch searchTitle(QStringView text);
 
+// Where a title without an opening tag starts: the eighth character of the
+// text, a line break counting as two characters.
+qsizetype eighthCharacter(QStringView text);
+
 // The description a raw title gives: every leading and trailing character of
 // code 32 or less or line separator removed, and each line break left inside
 // (CR LF, LF, CR, U+2028 or U+2029) and each NUL made one space, so that a

@@ -22,4 +22,6 @@ cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 bash tests/browser/run.sh build-test
+# The benchmarks in their short form, so that they keep working; no time is checked.
+bash bench/run-all.sh --short --build build-test
 echo "All tests passed."

@@ -25,25 +25,40 @@ QString normaliseLineBreaks(const QString &text)
 {
     if (!text.contains(QLatin1Char('\r')))
         return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
+    // Written straight into its room: appending character by character
+    // costs several times the reading of a large page.
+    QString out(text.size(), Qt::Uninitialized);
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    QChar *to = out.data();
+    while (in != end) {
+        const QChar ch = *in++;
         if (ch == QLatin1Char('\r')) {
-            out += QLatin1Char('\n');
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
+            *to++ = QLatin1Char('\n');
+            if (in != end && *in == QLatin1Char('\n'))
+                ++in;
         } else {
-            out += ch;
+            *to++ = ch;
         }
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
 QString toCrLf(const QString &paneText)
 {
-    QString out = paneText;
-    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // Made in one pass: QString::replace with a longer text moves the rest
+    // of a large page again and again, and took seconds to save one.
+    const qsizetype breaks = paneText.count(QLatin1Char('\n'));
+    if (breaks == 0)
+        return paneText;
+    QString out(paneText.size() + breaks, Qt::Uninitialized);
+    QChar *to = out.data();
+    for (const QChar ch : paneText) {
+        if (ch == QLatin1Char('\n'))
+            *to++ = QLatin1Char('\r');
+        *to++ = ch;
+    }
     return out;
 }
 

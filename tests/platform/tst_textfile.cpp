@@ -57,6 +57,42 @@ private Q_SLOTS:
         QVERIFY(encodeText(QStringLiteral("euro \u20AC"), TextEncoding::Windows1252));
     }
 
+    // Line breaks of every kind become '\n' in a pane, and each '\n' CR LF
+    // on disk.
+    void lineBreakForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("paneForm");
+        QTest::addColumn<QString>("diskForm");
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("no break") << "abc"
+                                  << "abc"
+                                  << "abc";
+        QTest::newRow("every kind") << "a\r\nb\rc\nd"
+                                    << "a\nb\nc\nd"
+                                    << "a\r\nb\r\nc\r\nd";
+        QTest::newRow("breaks at both ends") << "\r\na\r"
+                                             << "\na\n"
+                                             << "\r\na\r\n";
+        QTest::newRow("CR before CR LF") << "\r\r\n"
+                                         << "\n\n"
+                                         << "\r\n\r\n";
+        QTest::newRow("LF CR is two") << "\n\r"
+                                      << "\n\n"
+                                      << "\r\n\r\n";
+    }
+
+    void lineBreakForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, paneForm);
+        QFETCH(QString, diskForm);
+        QCOMPARE(platform::normaliseLineBreaks(text), paneForm);
+        QCOMPARE(platform::toCrLf(paneForm), diskForm);
+    }
+
     void paneTextFormRoundTrip()
     {
         QTemporaryDir dir;

@@ -97,10 +97,17 @@ int siteJob(const QString &folder)
     Form1->show();
     Form2->show();
     QCoreApplication::processEvents();
+    const double startPeak = peakMegabytes();
     const Step open = runStep([&] { Form2->openFolder(folder); });
+    const double openPeak = peakMegabytes();
     const Step load = runStep([] { Form2->BitBtn1Click(); });
+    const double loadPeak = peakMegabytes();
     const Step titles = runStep([] { Form1->FindandAddTitlestoAll1->trigger(); });
+    const double titlesPeak = peakMegabytes();
     const Step toc = runStep([] { Form1->ListBoxToMemo(); });
+    // The peak as each step ends, for where the memory goes.
+    std::fprintf(stderr, "peak MB: start %.0f, open %.0f, load %.0f, titles %.0f, toc %.0f\n",
+                 startPeak, openPeak, loadPeak, titlesPeak, peakMegabytes());
     const Step steps[] = {open, load, titles, toc};
     double total = 0;
     qint64 gap = 0;

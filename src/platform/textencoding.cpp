@@ -4,7 +4,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -74,36 +74,49 @@ std::optional<QByteArray> toUtf8(const QString &text)
     return bytes;
 }
 
-// Whether the bytes are valid UTF-8 as strictUtf8 takes them, checked a
-// piece at a time so that no text of the whole is made. A piece ends before
-// a byte that starts a character: valid UTF-8 splits there into valid
-// pieces, and pieces that are all valid join into valid UTF-8.
+// Whether the bytes are valid UTF-8 as strictUtf8 takes them, without making
+// their text: every character in its shortest form, no surrogate, nothing
+// past U+10FFFF, no sequence cut short. Eight ASCII bytes are passed at a
+// time, which most of a page is.
 bool isStrictUtf8(QByteArrayView bytes)
 {
-    qsizetype start = 0;
-    while (start < bytes.size() && static_cast<unsigned char>(bytes[start]) < 0x80)
-        ++start;
-    if (start == bytes.size())
-        return true;
-    constexpr qsizetype piece = 16 * 1024;
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
-                                                       QStringConverter::Flag::Stateless);
-    // Room for one piece's text, left unset: it is only written.
-    const qsizetype room = decoder.requiredSpace(std::min(piece, bytes.size() - start));
-    const std::unique_ptr<char16_t[]> scratch(new char16_t[size_t(room)]);
-    while (start < bytes.size()) {
-        qsizetype end = std::min(bytes.size(), start + piece);
-        // Back to the start of a character: at most three bytes continue one.
-        for (int back = 0; back < 3 && end < bytes.size() && end > start + 1 &&
-                           (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80;
-             ++back)
-            --end;
-        decoder.resetState();
-        decoder.appendToBuffer(reinterpret_cast<QChar *>(scratch.get()),
-                               bytes.sliced(start, end - start));
-        if (decoder.hasError())
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *const end = p + bytes.size();
+    const auto continues = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
+    while (p < end) {
+        while (end - p >= 8) {
+            quint64 eight;
+            std::memcpy(&eight, p, 8);
+            if (eight & 0x8080808080808080ULL)
+                break;
+            p += 8;
+        }
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+        } else if (lead < 0xC2) { // a continuation, or a two-byte form of ASCII
             return false;
-        start = end;
+        } else if (lead < 0xE0) {
+            if (end - p < 2 || !continues(p[1]))
+                return false;
+            p += 2;
+        } else if (lead < 0xF0) {
+            if (end - p < 3 || !continues(p[1]) || !continues(p[2]) ||
+                (lead == 0xE0 && p[1] < 0xA0) || // shorter form exists
+                (lead == 0xED && p[1] >= 0xA0))  // a surrogate
+                return false;
+            p += 3;
+        } else if (lead < 0xF5) {
+            if (end - p < 4 || !continues(p[1]) || !continues(p[2]) || !continues(p[3]) ||
+                (lead == 0xF0 && p[1] < 0x90) || // shorter form exists
+                (lead == 0xF4 && p[1] >= 0x90))  // past U+10FFFF
+                return false;
+            p += 4;
+        } else {
+            return false;
+        }
     }
     return true;
 }
@@ -127,13 +140,11 @@ QString decodeAs(QByteArrayView bytes, TextEncoding encoding)
 
 DecodedText decodeText(const QByteArray &bytes)
 {
-    if (bytes.startsWith(kUtf8Bom)) {
-        if (auto text = strictUtf8(QByteArrayView(bytes).sliced(3)))
-            return {*text, TextEncoding::Utf8WithBom};
-    } else if (auto text = strictUtf8(bytes)) {
-        return {*text, TextEncoding::Utf8};
-    }
-    return {fromWindows1252(bytes), TextEncoding::Windows1252};
+    // Told first, so that a page that is no UTF-8 is not decoded twice.
+    const TextEncoding encoding = encodingOf(bytes);
+    const QByteArrayView text =
+        encoding == TextEncoding::Utf8WithBom ? QByteArrayView(bytes).sliced(3) : bytes;
+    return {decodeAs(text, encoding), encoding};
 }
 
 std::optional<QByteArray> encodeText(const QString &text, TextEncoding encoding)

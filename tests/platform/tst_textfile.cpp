@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -49,6 +50,65 @@ private Q_SLOTS:
         const DecodedText decoded = decodeText(bytes);
         QCOMPARE(decoded.encoding, encoding);
         QCOMPARE(encodeText(decoded.text, decoded.encoding).value(), bytes);
+    }
+
+    // The encoding is told without decoding the text: it must be the one
+    // Qt's strict UTF-8 decoder tells, for every sequence of one to three
+    // bytes, every lead of four with each second byte, and before and after
+    // ASCII runs of every length the fast path steps over.
+    void encodingIsToldAsDecodingTellsIt()
+    {
+        const auto decodes = [](QByteArrayView bytes) {
+            QStringDecoder decoder(QStringConverter::Utf8,
+                                   QStringConverter::Flag::ConvertInitialBom |
+                                       QStringConverter::Flag::Stateless);
+            const QString text = decoder.decode(bytes);
+            return !decoder.hasError();
+        };
+        const auto check = [&](const QByteArray &bytes) {
+            const TextEncoding told = encodingOf(bytes);
+            const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+            const TextEncoding expected = !decodes(QByteArrayView(bytes).sliced(bom ? 3 : 0))
+                                              ? TextEncoding::Windows1252
+                                          : bom ? TextEncoding::Utf8WithBom
+                                                : TextEncoding::Utf8;
+            if (told != expected)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 told as %2")
+                        .arg(QString::fromLatin1(bytes.toHex(' ')), encodingName(told))));
+        };
+        QByteArray bytes(3, '\0');
+        for (int first = 0; first < 256; ++first) {
+            check(QByteArray(1, char(first)));
+            for (int second = 0; second < 256; ++second) {
+                bytes.resize(2);
+                bytes[0] = char(first);
+                bytes[1] = char(second);
+                check(bytes);
+                if (first < 0xE0)
+                    continue;
+                bytes.resize(3);
+                for (int third = 0; third < 256; ++third) {
+                    bytes[2] = char(third);
+                    check(bytes);
+                }
+                if (first < 0xF0)
+                    continue;
+                for (const char third : {'\x80', '\xBF', 'a'})
+                    for (const char fourth : {'\x80', '\xBF', 'a'})
+                        check(QByteArray() + char(first) + char(second) + third + fourth);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        for (int run = 0; run < 20; ++run)
+            for (const QByteArray &character :
+                 {QByteArray("\xC3\xA9"), QByteArray("\xC3"), QByteArray("\xEF\xBB\xBF"),
+                  QByteArray("\xF0\x9F\x98\x80"), QByteArray("\xF0\x9F\x98"), QByteArray("\x80")}) {
+                check(QByteArray(run, 'a') + character);
+                check(character + QByteArray(run, 'a'));
+                check(QByteArray(run, 'a') + character + QByteArray(run, 'a'));
+            }
     }
 
     void unrepresentableCharacterIsRefused()

@@ -3,6 +3,7 @@
 // code into the output pane.
 #include "app/tform1.h"
 
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "writers/linkpaths.h"
@@ -69,7 +70,9 @@ void TForm1::writeCode(writers::CodeKind kind)
         };
         QString code;
         try {
-            code = writers::writeProjectCode(kind, input, scratch);
+            // Long for a large project: the window repaints meanwhile.
+            code = ui::whileRepainting(
+                [&] { return writers::writeProjectCode(kind, input, scratch); });
         } catch (...) {
             showScratch();
             throw;

@@ -8,6 +8,7 @@
 #include "platform/prompter.h"
 #include "project/pagelisting.h"
 #include "ui/anchorlayout.h"
+#include "ui/breathing.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/hints.h"
@@ -337,7 +338,9 @@ void TForm2::readFileList()
     const QIcon programIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
     const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
     listed_ = {};
-    const chooser::FolderFiles files = chooser::listFolder(folder_, mask_);
+    // A large folder takes a while to list: the window repaints meanwhile.
+    const chooser::FolderFiles files = ui::whileRepainting(
+        [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
     notUtf8Listed_ = files.notUtf8Names;
     FilDlg->setUpdatesEnabled(false);
     // An item made inside its list looks for itself in the whole list at
@@ -434,7 +437,8 @@ void TForm2::BitBtn1Click()
         listed.names.reserve(FilDlg->count());
         for (int i = 0; i < FilDlg->count(); ++i)
             listed.names << FilDlg->item(i)->text();
-        const project::FolderPages taken = project::pagesOfListing(folder_, listed);
+        const project::FolderPages taken = ui::whileRepainting(
+            [folder = folder_, &listed] { return project::pagesOfListing(folder, listed); });
         // The files left out are told once, at the end, however the load ends.
         std::optional<platform::PlatformError> failure;
         try {

@@ -83,6 +83,9 @@ Step runStep(const std::function<void()> &step)
         sinceTick.start();
         timer.start();
         step();
+        // What the step left for the event loop (laying out and painting
+        // what it changed) is part of it.
+        QCoreApplication::processEvents();
         measured.seconds = double(timer.nsecsElapsed()) / 1e9;
         longest = std::max(longest, sinceTick.elapsed());
         loop.quit();

@@ -3,6 +3,8 @@
 // code into the output pane.
 #include "app/tform1.h"
 
+#include "panes/textpane.h"
+
 #include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
@@ -10,15 +12,11 @@
 #include "writers/projectcode.h"
 #include "writers/tform4.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace {
 
@@ -52,51 +50,6 @@ const PageTemplate *tailOf(writers::CodeKind kind)
     return nullptr;
 }
 
-// Where a piece of a long text may end: after a line break, so that no piece
-// ends inside a line break or a character.
-qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype wanted)
-{
-    if (from + wanted >= text.size())
-        return text.size();
-    const qsizetype before = text.lastIndexOf(QLatin1Char('\n'), from + wanted - 1);
-    if (before >= from)
-        return before + 1;
-    const qsizetype after = text.indexOf(QLatin1Char('\n'), from + wanted);
-    return after < 0 ? text.size() : after + 1;
-}
-
-// Shows the code in the pane as setPlainText does. The code of a large
-// project takes long to lay out as a document, so it goes in a piece at a
-// time and the window repaints between the pieces.
-void showCode(QPlainTextEdit *pane, const QString &code)
-{
-    constexpr qsizetype piece = 256 * 1024;
-    qsizetype end = pieceEnd(code, 0, piece);
-    pane->setPlainText(code.first(end));
-    if (end == code.size())
-        return;
-    QTextDocument *document = pane->document();
-    const bool modified = document->isModified();
-    const bool undoable = document->isUndoRedoEnabled();
-    // Like the text set above, the rest is no step to undo.
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.movePosition(QTextCursor::End);
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
-    while (end < code.size()) {
-        const qsizetype next = pieceEnd(code, end, piece);
-        cursor.insertText(code.sliced(end, next - end));
-        end = next;
-        if (sinceRepaint.elapsed() >= 40) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceRepaint.restart();
-        }
-    }
-    document->setUndoRedoEnabled(undoable);
-    document->setModified(modified);
-}
-
 } // namespace
 
 void TForm1::writeCode(writers::CodeKind kind)
@@ -127,7 +80,7 @@ void TForm1::writeCode(writers::CodeKind kind)
             throw;
         }
         showScratch();
-        showCode(RichEdit1, code);
+        panes::setTextInPieces(RichEdit1, code);
         OpenFileForEditingButton->setEnabled(true);
         WriteCodeButton->setEnabled(true);
     });

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "project/projectlists.h"
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/savedindicator.h"
@@ -90,7 +91,7 @@ void TForm1::showPage(const QString &entry)
     // another file where a folder on the way is a link.
     const QString path = platform::absoluteAgainstCurrent(entry);
     // Refuses a page whose text the pane could not keep unchanged.
-    const platform::PaneText page = panes::readPaneFile(path);
+    const platform::PaneText page = ui::whileRepainting([&] { return panes::readPaneFile(path); });
     previewFilePath = path;
     previewEncoding = page.encoding;
     // The pane holds a page file now: Save writes to it.

@@ -13,7 +13,7 @@ namespace ui {
 // Runs work that touches no window on another thread and lets the window
 // repaint meanwhile; input waits until the work is done, so that no other
 // command runs in the middle of it. Gives the work's result, or throws what
-// it threw. Work that takes a moment is run here directly.
+// it threw.
 template <typename Work> auto whileRepainting(Work &&work) -> decltype(work())
 {
     std::packaged_task<decltype(work())()> task(std::forward<Work>(work));

@@ -1,5 +1,7 @@
 #include "ui/savingencoding.h"
 
+#include "ui/breathing.h"
+
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
@@ -10,8 +12,14 @@ namespace ui {
 std::optional<EncodedText> encodeForSaving(QWidget *parent, const QString &path,
                                            const QString &paneText, platform::TextEncoding encoding)
 {
-    const QString text = platform::toCrLf(paneText);
-    if (auto bytes = platform::encodeText(text, encoding))
+    // Long for a large page: the window repaints meanwhile.
+    QString text;
+    std::optional<QByteArray> bytes;
+    whileRepainting([&] {
+        text = platform::toCrLf(paneText);
+        bytes = platform::encodeText(text, encoding);
+    });
+    if (bytes)
         return EncodedText{encoding, std::move(*bytes)};
     const QString cannotStore =
         QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")

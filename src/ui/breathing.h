@@ -4,9 +4,14 @@
 #include <QEventLoop>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 #include <thread>
 #include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ui {
 
@@ -22,6 +27,12 @@ template <typename Work> auto whileRepainting(Work &&work) -> decltype(work())
     while (result.wait_for(std::chrono::milliseconds(25)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     worker.join();
+#ifdef __GLIBC__
+    // What the work made and let go stays with the thread's own heap, which
+    // the window's thread does not reuse: handed back, it does not add to
+    // the memory of what follows.
+    ::malloc_trim(0);
+#endif
     return result.get();
 }
 

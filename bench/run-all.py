@@ -74,6 +74,7 @@ def main():
               "open", "load", "titles", "TOC", "gap ms", "peak MB")
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
+    gaps = []
     for pages in sizes:
         folder = os.path.join(sites, f"site{pages}")
         make_site(tool("sitegen"), folder, pages)
@@ -86,8 +87,12 @@ def main():
             f"{int(f['pages']):,}", f"{job_time:.2f}", f"{c_time:.2f}", f"{job_time / c_time:.1f}",
             f"{py_time:.2f}", f"{job_time / py_time:.2f}", f"{f['open']:.2f}", f"{f['load']:.2f}",
             f"{f['titles']:.2f}", f"{f['toc']:.2f}", f"{int(f['gap'])}", f"{int(f['rss'])}"]) + " |")
+        gaps.append((int(f['pages']), f))
     print()
-    print("gap: the longest the window went without a chance to paint, over all steps")
+    print("gap: the longest the window went without a chance to paint, over all steps; by step:")
+    for pages, f in gaps:
+        print(f"  {pages:,} pages: open {int(f['gap_open'])}, load {int(f['gap_load'])}, "
+              f"titles {int(f['gap_titles'])}, TOC {int(f['gap_toc'])} ms")
     print()
 
     page = os.path.join(sites, f"page{megabytes}mb.htm")

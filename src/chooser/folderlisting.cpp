@@ -23,6 +23,23 @@ QStringList maskPatterns(const QString &mask)
     return patterns;
 }
 
+namespace {
+
+// The same as comparing the case-folded characters, with the common ASCII
+// ones folded without the Unicode tables.
+bool sameFolded(QChar a, QChar b)
+{
+    const char16_t x = a.unicode();
+    const char16_t y = b.unicode();
+    if (x < 0x80 && y < 0x80) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return lower(x) == lower(y);
+    }
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+} // namespace
+
 bool wildcardMatch(QStringView pattern, QStringView name)
 {
     if (pattern == u"*.*")
@@ -33,8 +50,7 @@ bool wildcardMatch(QStringView pattern, QStringView name)
         if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || sameFolded(pattern[p], name[n]))) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -55,7 +71,10 @@ namespace {
 // that is not valid UTF-8 comes back changed, so no text names its file.
 bool isTextName(const QByteArray &rawName, const QString &name)
 {
-    return QFile::encodeName(name) == rawName;
+    // An ASCII name always reads back.
+    const bool ascii = std::all_of(rawName.cbegin(), rawName.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii || QFile::encodeName(name) == rawName;
 }
 
 // Whether the entry names a link, or a file of a type the folder does not

@@ -221,8 +221,14 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
 {
     project::ProjectLists lists = projectLists();
     lists.appendPagesAsDescriptions(pages);
+    // A large folder fills the lists a while: the window repaints meanwhile.
+    constexpr qsizetype batch = 8192;
+    ui::Breather breather;
     ListBox1->setUpdatesEnabled(false);
-    ListBox1->addItems(pages);
+    for (qsizetype from = 0; from < pages.size(); from += batch) {
+        ListBox1->addItems(pages.mid(from, batch));
+        breather.breatheIfDue();
+    }
     ListBox1->setUpdatesEnabled(true);
 
     SpinButton1->setEnabled(true);
@@ -245,7 +251,11 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     // selection, so that a failure below leaves the two alike.
     ListBox1->selectRow(-1);
     ListBox2->setUpdatesEnabled(false);
-    ListBox2->setEntries(lists.descriptions);
+    ListBox2->setEntries({});
+    for (qsizetype from = 0; from < lists.descriptions.size(); from += batch) {
+        ListBox2->addItems(lists.descriptions.mid(from, batch));
+        breather.breatheIfDue();
+    }
     ListBox2->setUpdatesEnabled(true);
 
     WriteCodeButton->setEnabled(true);

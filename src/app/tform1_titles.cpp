@@ -7,6 +7,7 @@
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
@@ -15,7 +16,6 @@
 #include "writers/titlesearch.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,23 +66,6 @@ PaneTitle searchPaneTitle(QPlainTextEdit *pane)
     return found;
 }
 
-// Lets the window repaint now and then during long work. Input waits until
-// the work is done, so that no other command runs in the middle of it.
-class Breather
-{
-public:
-    Breather() { sinceLast_.start(); }
-    bool due() const { return sinceLast_.elapsed() >= 40; }
-    void breathe()
-    {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        sinceLast_.restart();
-    }
-
-private:
-    QElapsedTimer sinceLast_;
-};
-
 } // namespace
 
 void TForm1::InsertTitleButton2Click()
@@ -108,7 +91,7 @@ void TForm1::FindandAddTitlestoAll1Click()
         Gauge1->show();
         const QStringList pages = ListBox1->entries();
         const qsizetype count = pages.size();
-        Breather breather;
+        ui::Breather breather;
         const auto progress = [&](qsizetype done, const writers::AllTitles &sofar) {
             Gauge1->setValue(int((done - 1) * 100 / count));
             if (breather.due()) {

@@ -68,7 +68,12 @@ void TForm1::writeCode(writers::CodeKind kind)
         QStringList scratch;
         const auto showScratch = [&] {
             ListBox3->clear();
-            ListBox3->addItems(scratch);
+            // Filled in batches, the window repainting between them.
+            ui::Breather breather;
+            for (qsizetype from = 0; from < scratch.size(); from += 8192) {
+                ListBox3->addItems(scratch.mid(from, 8192));
+                breather.breatheIfDue();
+            }
         };
         QString code;
         try {

@@ -345,9 +345,15 @@ void TForm2::readFileList()
     FilDlg->setUpdatesEnabled(false);
     // An item made inside its list looks for itself in the whole list at
     // every setting; made outside and added, it is placed at once.
-    for (const QString &name : files.names)
+    // A large folder fills the list a while: the window repaints meanwhile.
+    ui::Breather breather;
+    for (qsizetype i = 0; i < files.names.size(); ++i) {
+        const QString &name = files.names[i];
         FilDlg->addItem(
             new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name));
+        if (i % 4096 == 4095)
+            breather.breatheIfDue();
+    }
     FilDlg->setUpdatesEnabled(true);
     listedFolder_ = folder_;
     listedMask_ = mask_;

@@ -50,7 +50,7 @@ qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype wanted)
 
 void setTextInPieces(QPlainTextEdit *pane, const QString &text)
 {
-    constexpr qsizetype piece = 256 * 1024;
+    constexpr qsizetype piece = 64 * 1024;
     qsizetype end = pieceEnd(text, 0, piece);
     pane->setPlainText(text.first(end));
     if (end == text.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 
 #include <chrono>
@@ -14,6 +15,28 @@
 #endif
 
 namespace ui {
+
+// Lets the window repaint now and then during long work on the window's own
+// thread; input waits until the work is done.
+class Breather
+{
+public:
+    Breather() { sinceLast_.start(); }
+    bool due() const { return sinceLast_.elapsed() >= 40; }
+    void breathe()
+    {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceLast_.restart();
+    }
+    void breatheIfDue()
+    {
+        if (due())
+            breathe();
+    }
+
+private:
+    QElapsedTimer sinceLast_;
+};
 
 // Runs work that touches no window on another thread and lets the window
 // repaint meanwhile; input waits until the work is done, so that no other

@@ -106,6 +106,7 @@ void TForm1::FindandAddTitlestoAll1Click()
         };
         const writers::AllTitles result =
             writers::takeAllTitles(pages, ListBox2->entries(), progress);
+        ui::handBackFreedMemory();
         ListBox2->updateEntries(result.descriptions);
         if (result.failure) {
             if (result.latestTitle)

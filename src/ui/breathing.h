@@ -16,6 +16,16 @@
 
 namespace ui {
 
+// What work on other threads made and let go stays with those threads' own
+// heaps, which the window's thread does not reuse: handed back to the system,
+// it does not add to the memory of what follows.
+inline void handBackFreedMemory()
+{
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
 // Lets the window repaint now and then during long work on the window's own
 // thread; input waits until the work is done.
 class Breather
@@ -50,12 +60,7 @@ template <typename Work> auto whileRepainting(Work &&work) -> decltype(work())
     while (result.wait_for(std::chrono::milliseconds(25)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     worker.join();
-#ifdef __GLIBC__
-    // What the work made and let go stays with the thread's own heap, which
-    // the window's thread does not reuse: handed back, it does not add to
-    // the memory of what follows.
-    ::malloc_trim(0);
-#endif
+    handBackFreedMemory();
     return result.get();
 }
 

@@ -121,11 +121,13 @@ class PageReaders
 public:
     explicit PageReaders(const QStringList &pages)
         : pages_(pages)
-        , outcomes_(size_t(pages.size()))
     {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const qsizetype readers = std::min<qsizetype>(pages.size(), std::min(cores, 16u));
         ahead_ = std::max<qsizetype>(64, readers * 16);
+        // One slot for each page that may be read ahead: the page `ahead_`
+        // before a page read has been taken already.
+        outcomes_.resize(size_t(ahead_));
         // Entries are resolved here, where the current directory is the one
         // a click on them would use.
         resolved_.reserve(pages.size());
@@ -153,8 +155,11 @@ public:
         std::unique_lock lock(mutex_);
         taken_ = page;
         moreAllowed_.notify_all();
-        oneDone_.wait(lock, [&] { return outcomes_[size_t(page)].done; });
-        return std::move(outcomes_[size_t(page)]);
+        PageOutcome &slot = outcomes_[size_t(page % ahead_)];
+        oneDone_.wait(lock, [&] { return slot.done; });
+        PageOutcome outcome = std::move(slot);
+        slot.done = false;
+        return outcome;
     }
 
 private:
@@ -181,7 +186,7 @@ private:
             {
                 const std::lock_guard lock(mutex_);
                 outcome.done = true;
-                outcomes_[size_t(page)] = std::move(outcome);
+                outcomes_[size_t(page % ahead_)] = std::move(outcome);
             }
             oneDone_.notify_all();
         }

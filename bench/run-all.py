@@ -31,6 +31,18 @@ def best(command, times):
     return min(runs, key=lambda r: r[0])
 
 
+def best_site_job(sitejob, folder, times):
+    """The site job's best run. The TOC writer leaves its temporary file in
+    the folder, and a folder changed within two seconds is listed again at
+    OK: each run waits that long, so that each finds the folder as a user
+    would who opened it a while after its last change."""
+    runs = []
+    for _ in range(times):
+        time.sleep(2.1)
+        runs.append(run([sitejob, "site", folder]))
+    return min(runs, key=lambda r: r[0])
+
+
 def make_site(sitegen, folder, pages):
     if os.path.exists(os.path.join(folder, ".complete")):
         return
@@ -81,7 +93,7 @@ def main():
         run([tool("bench_readall"), folder])  # into the file cache
         c_time, _ = best([tool("bench_readall"), folder], times)
         py_time, _ = best([sys.executable, os.path.join(HERE, "peers", "titles.py"), folder], times)
-        job_time, line = best([tool("bench_sitejob"), "site", folder], times)
+        job_time, line = best_site_job(tool("bench_sitejob"), folder, times)
         f = figures(line)
         print("| " + " | ".join([
             f"{int(f['pages']):,}", f"{job_time:.2f}", f"{c_time:.2f}", f"{job_time / c_time:.1f}",

@@ -21,16 +21,16 @@
 
 namespace platform {
 
-QString normaliseLineBreaks(const QString &text)
+void normaliseLineBreaksInPlace(QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')))
-        return text;
-    // Written straight into its room: appending character by character
-    // costs several times the reading of a large page.
-    QString out(text.size(), Qt::Uninitialized);
-    const QChar *in = text.constData();
-    const QChar *const end = in + text.size();
-    QChar *to = out.data();
+    const qsizetype firstCr = text.indexOf(QLatin1Char('\r'));
+    if (firstCr < 0)
+        return;
+    // Never longer than before, so it is written over itself, front to back.
+    QChar *const begin = text.data();
+    const QChar *in = begin + firstCr;
+    const QChar *const end = begin + text.size();
+    QChar *to = begin + firstCr;
     while (in != end) {
         const QChar ch = *in++;
         if (ch == QLatin1Char('\r')) {
@@ -41,7 +41,13 @@ QString normaliseLineBreaks(const QString &text)
             *to++ = ch;
         }
     }
-    out.truncate(to - out.constData());
+    text.truncate(to - begin);
+}
+
+QString normaliseLineBreaks(const QString &text)
+{
+    QString out = text;
+    normaliseLineBreaksInPlace(out);
     return out;
 }
 
@@ -58,6 +64,26 @@ QString toCrLf(const QString &paneText)
         if (ch == QLatin1Char('\n'))
             *to++ = QLatin1Char('\r');
         *to++ = ch;
+    }
+    return out;
+}
+
+std::optional<QByteArray> encodeCrLfText(const QString &paneText, TextEncoding encoding)
+{
+    // Each character is encoded by itself, and '\n' and '\r' are one byte
+    // each in every encoding here: the line breaks are widened in the bytes.
+    std::optional<QByteArray> bytes = encodeText(paneText, encoding);
+    if (!bytes)
+        return bytes;
+    const qsizetype breaks = bytes->count('\n');
+    if (breaks == 0)
+        return bytes;
+    QByteArray out(bytes->size() + breaks, Qt::Uninitialized);
+    char *to = out.data();
+    for (const char byte : std::as_const(*bytes)) {
+        if (byte == '\n')
+            *to++ = '\r';
+        *to++ = byte;
     }
     return out;
 }
@@ -195,18 +221,23 @@ bool isWideText(QByteArrayView bytes)
 
 PaneText readPaneTextFile(const QString &path)
 {
-    const QByteArray bytes = readFileBytes(path);
+    QByteArray bytes = readFileBytes(path);
     if (isWideText(bytes))
         throw PlatformError(
             QStringLiteral("Cannot open file %1: it is a UTF-16 or UTF-32 text, which the text "
                            "pane cannot keep")
                 .arg(path));
-    // As text the bytes take two to four times their room.
+    // As text the bytes take two to four times their room: each form is let
+    // go as soon as the next is made, and the line breaks are made '\n' in
+    // the text's own room.
+    const qsizetype size = bytes.size();
     try {
         DecodedText decoded = decodeText(bytes);
-        return {normaliseLineBreaks(decoded.text), decoded.encoding};
+        bytes = QByteArray();
+        normaliseLineBreaksInPlace(decoded.text);
+        return {std::move(decoded.text), decoded.encoding};
     } catch (const std::bad_alloc &) {
-        throw outOfMemoryFor(path, bytes.size());
+        throw outOfMemoryFor(path, size);
     }
 }
 

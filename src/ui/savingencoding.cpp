@@ -13,14 +13,11 @@ std::optional<EncodedText> encodeForSaving(QWidget *parent, const QString &path,
                                            const QString &paneText, platform::TextEncoding encoding)
 {
     // Long for a large page: the window repaints meanwhile.
-    QString text;
-    std::optional<QByteArray> bytes;
-    whileRepainting([&] {
-        text = platform::toCrLf(paneText);
-        bytes = platform::encodeText(text, encoding);
-    });
+    std::optional<QByteArray> bytes =
+        whileRepainting([&] { return platform::encodeCrLfText(paneText, encoding); });
     if (bytes)
         return EncodedText{encoding, std::move(*bytes)};
+    const QString text = platform::toCrLf(paneText);
     const QString cannotStore =
         QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
             .arg(path, platform::encodingName(encoding));

@@ -150,7 +150,17 @@ private Q_SLOTS:
         QFETCH(QString, paneForm);
         QFETCH(QString, diskForm);
         QCOMPARE(platform::normaliseLineBreaks(text), paneForm);
+        QString inPlace = text;
+        platform::normaliseLineBreaksInPlace(inPlace);
+        QCOMPARE(inPlace, paneForm);
         QCOMPARE(platform::toCrLf(paneForm), diskForm);
+        // Saving widens the line breaks in the bytes: the same bytes, and
+        // the same refusal of a character the encoding cannot hold.
+        for (const QString &pane : {paneForm, paneForm + QStringLiteral("\u20ac\n"),
+                                    paneForm + QStringLiteral("\n\u4e00")})
+            for (const TextEncoding encoding :
+                 {TextEncoding::Utf8, TextEncoding::Utf8WithBom, TextEncoding::Windows1252})
+                QCOMPARE(encodeCrLfText(pane, encoding), encodeText(toCrLf(pane), encoding));
     }
 
     void paneTextFormRoundTrip()

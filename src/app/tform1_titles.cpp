@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTextCursor>
@@ -92,13 +93,24 @@ void TForm1::FindandAddTitlestoAll1Click()
         const QStringList pages = ListBox1->entries();
         const qsizetype count = pages.size();
         ui::Breather breather;
+        // The rows of the description list that show their new description.
+        qsizetype shown = 0;
         const auto progress = [&](qsizetype done, const writers::AllTitles &sofar) {
             Gauge1->setValue(int((done - 1) * 100 / count));
             if (breather.due()) {
                 // The lists and the description box show the latest titles
                 // whenever the window paints; laying them out for every page
-                // would cost more than reading the page.
-                ListBox2->updateEntries(sofar.descriptions);
+                // would cost more than reading the page. Only the rows taken
+                // since the last time can have changed.
+                for (; shown < done && shown < ListBox2->count(); ++shown) {
+                    QListWidgetItem *row = ListBox2->item(int(shown));
+                    if (row->text() != sofar.descriptions[shown])
+                        row->setText(sofar.descriptions[shown]);
+                }
+                if (sofar.descriptions.size() > ListBox2->count()) {
+                    ListBox2->addItems(sofar.descriptions.mid(ListBox2->count()));
+                    shown = sofar.descriptions.size();
+                }
                 if (sofar.latestTitle)
                     Edit1->setText(*sofar.latestTitle);
                 breather.breathe();

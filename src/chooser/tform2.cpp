@@ -344,8 +344,8 @@ void TForm2::readFileList()
     notUtf8Listed_ = files.notUtf8Names;
     FilDlg->setUpdatesEnabled(false);
     // An item made inside its list looks for itself in the whole list at
-    // every setting; made outside and added, it is placed at once.
-    // A large folder fills the list a while: the window repaints meanwhile.
+    // every setting; made outside and added, it is placed at once. A large
+    // folder fills the list a while: the window repaints meanwhile.
     ui::Breather breather;
     for (qsizetype i = 0; i < files.names.size(); ++i) {
         const QString &name = files.names[i];

@@ -150,6 +150,12 @@ struct OpenFile
 
 QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
 {
+    return readFileBytes(path, nameInErrors, {});
+}
+
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
+                         const std::function<void(qint64 size)> &sizeKnown)
+{
     if (path.isEmpty())
         throw cannotOpenFile(nameInErrors);
     if (path.startsWith(QLatin1Char(':')))
@@ -169,6 +175,8 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
         throw PlatformError(
             QStringLiteral("Cannot open file %1: it is too large (%2; at most %3 can be opened)")
                 .arg(nameInErrors, sizeText(size, 1), sizeText(largestFileToRead, 0)));
+    if (sizeKnown)
+        sizeKnown(size);
     QByteArray bytes;
     try {
         // One byte more than the file holds: a read that comes back short of

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -39,6 +40,10 @@ inline constexpr qint64 largestFileToRead = qint64(1) << 30;
 // `nameInErrors` (a page entry as the list holds it, say).
 QByteArray readFileBytes(const QString &path);
 QByteArray readFileBytes(const QString &path, const QString &nameInErrors);
+// The same, telling `sizeKnown` the file's size before a byte is read (to
+// wait until there is room for it, say).
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
+                         const std::function<void(qint64 size)> &sizeKnown);
 // A file in the pane text form; a UTF-16 or UTF-32 text (told by its byte
 // order mark) is refused, since that form would break its bytes.
 PaneText readPaneTextFile(const QString &path);

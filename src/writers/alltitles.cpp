@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -19,9 +20,10 @@ namespace {
 
 // The description of the page an entry names; a failure names the entry as
 // the list holds it.
-QString describePage(const QString &path, const QString &entry, std::optional<QString> *foundTitle)
+QString describePage(const QString &path, const QString &entry, std::optional<QString> *foundTitle,
+                     const std::function<void(qint64)> &sizeKnown)
 {
-    const QByteArray bytes = platform::readFileBytes(path, entry);
+    const QByteArray bytes = platform::readFileBytes(path, entry, sizeKnown);
     try {
         return descriptionOfPageBytes(bytes, foundTitle);
     } catch (const std::bad_alloc &) {
@@ -30,10 +32,6 @@ QString describePage(const QString &path, const QString &entry, std::optional<QS
                 .arg(entry));
     }
 }
-
-} // namespace
-
-namespace {
 
 QString descriptionOfTitle(const QString &title, std::optional<QString> *foundTitle)
 {
@@ -143,6 +141,7 @@ public:
             stopped_ = true;
         }
         moreAllowed_.notify_all();
+        roomFreed_.notify_all();
         for (std::thread &thread : threads_)
             thread.join();
     }
@@ -175,9 +174,20 @@ private:
                 page = next_++;
             }
             PageOutcome outcome;
+            // Pages are read only while the bytes held stay within bounds:
+            // a site of many large pages is not held whole.
+            qint64 held = 0;
+            const auto makeRoom = [&](qint64 size) {
+                std::unique_lock lock(mutex_);
+                roomFreed_.wait(lock, [&] {
+                    return stopped_ || bytesHeld_ == 0 || bytesHeld_ + size <= kBytesHeld;
+                });
+                bytesHeld_ += size;
+                held = size;
+            };
             try {
                 outcome.description =
-                    describePage(resolved_.at(page), pages_.at(page), &outcome.title);
+                    describePage(resolved_.at(page), pages_.at(page), &outcome.title, makeRoom);
             } catch (const platform::PlatformError &error) {
                 outcome.failure = error;
             } catch (...) {
@@ -185,12 +195,16 @@ private:
             }
             {
                 const std::lock_guard lock(mutex_);
+                bytesHeld_ -= held;
                 outcome.done = true;
                 outcomes_[size_t(page % ahead_)] = std::move(outcome);
             }
             oneDone_.notify_all();
+            roomFreed_.notify_all();
         }
     }
+
+    static constexpr qint64 kBytesHeld = 256 * 1024 * 1024;
 
     const QStringList &pages_;
     QStringList resolved_;
@@ -199,6 +213,8 @@ private:
     std::mutex mutex_;
     std::condition_variable moreAllowed_;
     std::condition_variable oneDone_;
+    std::condition_variable roomFreed_;
+    qint64 bytesHeld_ = 0;
     qsizetype next_ = 0;
     qsizetype taken_ = 0;
     qsizetype ahead_ = 64;

@@ -114,6 +114,28 @@ private Q_SLOTS:
         QCOMPARE(result.lastRead, 0);
     }
 
+    // Large pages are read a few at a time, as many as fit in the bytes the
+    // command may hold, and one larger than that alone: each still gives
+    // its title, in order.
+    void allTitlesOfSeveralLargePages()
+    {
+        QStringList pages;
+        QStringList titles;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("large%1.htm").arg(i);
+            const QString path =
+                site->write(name, "<title>Large " + QByteArray::number(i) + "</title>");
+            QFile file(path);
+            QVERIFY(file.resize((i == 2 ? 300 : 150) * 1000 * 1000));
+            pages << path;
+            titles << QStringLiteral("Large %1").arg(i);
+        }
+        const writers::AllTitles result = writers::takeAllTitles(pages, pages);
+        QVERIFY(!result.failure);
+        QCOMPARE(result.descriptions, titles);
+        QCOMPARE(result.lastRead, 3);
+    }
+
     // Through the windows: a click in either list, the editor's Open and
     // "Add Titles to All Descriptions" each show the refusal, and the
     // project is still there.

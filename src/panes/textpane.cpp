@@ -1,6 +1,7 @@
 #include "panes/textpane.h"
 
 #include "panes/panetext.h"
+#include "ui/breathing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,7 +80,12 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
 
 QString paneText(const QPlainTextEdit *pane)
 {
-    return fromDocumentText(pane->document()->toRawText());
+    QString raw = pane->document()->toRawText();
+    // A large page's line breaks take a while to turn: the window repaints
+    // meanwhile.
+    if (raw.size() < 1024 * 1024)
+        return fromDocumentText(std::move(raw));
+    return ui::whileRepainting([&] { return fromDocumentText(std::move(raw)); });
 }
 
 void setPaneText(QPlainTextEdit *pane, const QString &text)

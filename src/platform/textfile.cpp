@@ -160,13 +160,18 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
         throw cannotOpenFile(nameInErrors);
     if (path.startsWith(QLatin1Char(':')))
         return readThroughQt(path, nameInErrors);
-    // A site of many pages is read page after page: open, one status, one read
-    // that finds the end, close. Not blocking, so that a pipe is refused, not
+    // A site of many pages is read page after page: one status, open, one
+    // read that finds the end, close. The status comes first, so that a device
+    // (whose opening alone can act, as a watchdog's does) is never opened;
+    // not blocking, so that a file that turns into a pipe meanwhile is not
     // waited on.
-    OpenFile file;
-    file.handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const QByteArray name = QFile::encodeName(path);
     struct stat status;
-    if (file.handle < 0 || ::fstat(file.handle, &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpenFile(nameInErrors);
+    OpenFile file;
+    file.handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file.handle < 0)
         throw cannotOpenFile(nameInErrors);
     // Checked before a byte is read: reading a huge file whole would end the
     // program for want of memory.

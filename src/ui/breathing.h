@@ -5,8 +5,8 @@
 #include <QEventLoop>
 
 #include <chrono>
-#include <cstdlib>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -56,10 +56,16 @@ template <typename Work> auto whileRepainting(Work &&work) -> decltype(work())
 {
     std::packaged_task<decltype(work())()> task(std::forward<Work>(work));
     auto result = task.get_future();
-    std::thread worker(std::move(task));
+    std::thread worker;
+    try {
+        worker = std::thread([&task] { task(); });
+    } catch (const std::system_error &) {
+        task(); // no thread to be had: the work is done here
+    }
     while (result.wait_for(std::chrono::milliseconds(25)) != std::future_status::ready)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
+    if (worker.joinable())
+        worker.join();
     handBackFreedMemory();
     return result.get();
 }

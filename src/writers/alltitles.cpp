@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -131,8 +132,13 @@ public:
         resolved_.reserve(pages.size());
         for (const QString &entry : pages)
             resolved_ << platform::absoluteAgainstCurrent(entry);
-        for (qsizetype i = 0; i < readers; ++i)
-            threads_.emplace_back([this] { read(); });
+        try {
+            for (qsizetype i = 0; i < readers; ++i)
+                threads_.emplace_back([this] { read(); });
+        } catch (const std::system_error &) {
+            // No more threads to be had: the ones there read, or, without
+            // any, each page is read when it is taken.
+        }
     }
     ~PageReaders()
     {
@@ -151,6 +157,8 @@ public:
     // Waits for the page's outcome; pages are taken in order.
     PageOutcome take(qsizetype page)
     {
+        if (threads_.empty())
+            return readOne(page);
         std::unique_lock lock(mutex_);
         taken_ = page;
         moreAllowed_.notify_all();
@@ -173,35 +181,44 @@ private:
                     return;
                 page = next_++;
             }
-            PageOutcome outcome;
-            // Pages are read only while the bytes held stay within bounds:
-            // a site of many large pages is not held whole.
-            qint64 held = 0;
-            const auto makeRoom = [&](qint64 size) {
-                std::unique_lock lock(mutex_);
-                roomFreed_.wait(lock, [&] {
-                    return stopped_ || bytesHeld_ == 0 || bytesHeld_ + size <= kBytesHeld;
-                });
-                bytesHeld_ += size;
-                held = size;
-            };
-            try {
-                outcome.description =
-                    describePage(resolved_.at(page), pages_.at(page), &outcome.title, makeRoom);
-            } catch (const platform::PlatformError &error) {
-                outcome.failure = error;
-            } catch (...) {
-                outcome.fault = std::current_exception();
-            }
+            PageOutcome outcome = readOne(page);
             {
                 const std::lock_guard lock(mutex_);
-                bytesHeld_ -= held;
                 outcome.done = true;
                 outcomes_[size_t(page % ahead_)] = std::move(outcome);
             }
             oneDone_.notify_all();
-            roomFreed_.notify_all();
         }
+    }
+
+    PageOutcome readOne(qsizetype page)
+    {
+        PageOutcome outcome;
+        // Pages are read only while the bytes held stay within bounds: a
+        // site of many large pages is not held whole.
+        qint64 held = 0;
+        const auto makeRoom = [&](qint64 size) {
+            std::unique_lock lock(mutex_);
+            roomFreed_.wait(lock, [&] {
+                return stopped_ || bytesHeld_ == 0 || bytesHeld_ + size <= kBytesHeld;
+            });
+            bytesHeld_ += size;
+            held = size;
+        };
+        try {
+            outcome.description =
+                describePage(resolved_.at(page), pages_.at(page), &outcome.title, makeRoom);
+        } catch (const platform::PlatformError &error) {
+            outcome.failure = error;
+        } catch (...) {
+            outcome.fault = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            bytesHeld_ -= held;
+        }
+        roomFreed_.notify_all();
+        return outcome;
     }
 
     static constexpr qint64 kBytesHeld = 256 * 1024 * 1024;

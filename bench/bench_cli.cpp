@@ -118,6 +118,7 @@ int main(int argc, char **argv)
         std::printf("  python3 not found: no figure for the Python script\n");
     else
         print("python3, titles by a regular expression",
-              timeRuns(python, {QStringLiteral(TITLES_PY), site}, runs), floor);
+              timeRuns(python, {QStringLiteral(TITLES_PY), site, QStringLiteral("--links")}, runs),
+              floor);
     return 0;
 }

@@ -23,4 +23,6 @@ cmake --build build-sanitize -j"$jobs"
 
 bash tests/browser/run.sh build-test
 bash scripts/check-package.sh
+# The benchmarks in their short form, so that they keep working; no time is checked.
+bash bench/run-all.sh --short --build build-test
 echo "All tests passed."

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
@@ -60,7 +61,7 @@ void TForm1::Save1Click()
             ui::encodeForSaving(this, previewFilePath, panes::paneText(RichEdit2), previewEncoding);
         if (!encoded)
             return;
-        platform::writeFileBytes(previewFilePath, encoded->bytes);
+        ui::whileRepainting([&] { platform::writeFileBytes(previewFilePath, encoded->bytes); });
         previewEncoding = encoded->encoding;
         Label6->clear();
         RichEdit2->document()->setModified(false);

@@ -11,6 +11,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "project/projectlists.h"
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/savedindicator.h"
@@ -90,7 +91,7 @@ void TForm1::showPage(const QString &entry)
     // another file where a folder on the way is a link.
     const QString path = platform::absoluteAgainstCurrent(entry);
     // Refuses a page whose text the pane could not keep unchanged.
-    const platform::PaneText page = panes::readPaneFile(path);
+    const platform::PaneText page = ui::whileRepainting([&] { return panes::readPaneFile(path); });
     previewFilePath = path;
     previewEncoding = page.encoding;
     // The pane holds a page file now: Save writes to it.
@@ -225,8 +226,14 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
 {
     project::ProjectLists lists = projectLists();
     lists.appendPagesAsDescriptions(pages);
+    // A large folder fills the lists a while: the window repaints meanwhile.
+    constexpr qsizetype batch = 8192;
+    ui::Breather breather;
     ListBox1->setUpdatesEnabled(false);
-    ListBox1->addItems(pages);
+    for (qsizetype from = 0; from < pages.size(); from += batch) {
+        ListBox1->addItems(pages.mid(from, batch));
+        breather.breatheIfDue();
+    }
     ListBox1->setUpdatesEnabled(true);
 
     SpinButton1->setEnabled(true);
@@ -249,7 +256,11 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     // selection, so that a failure below leaves the two alike.
     ListBox1->selectRow(-1);
     ListBox2->setUpdatesEnabled(false);
-    ListBox2->setEntries(lists.descriptions);
+    ListBox2->setEntries({});
+    for (qsizetype from = 0; from < lists.descriptions.size(); from += batch) {
+        ListBox2->addItems(lists.descriptions.mid(from, batch));
+        breather.breatheIfDue();
+    }
     ListBox2->setUpdatesEnabled(true);
 
     WriteCodeButton->setEnabled(true);

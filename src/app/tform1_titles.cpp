@@ -7,6 +7,7 @@
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
@@ -15,9 +16,9 @@
 #include "writers/titlesearch.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTextCursor>
@@ -66,23 +67,6 @@ PaneTitle searchPaneTitle(QPlainTextEdit *pane)
     return found;
 }
 
-// Lets the window repaint now and then during long work. Input waits until
-// the work is done, so that no other command runs in the middle of it.
-class Breather
-{
-public:
-    Breather() { sinceLast_.start(); }
-    bool due() const { return sinceLast_.elapsed() >= 40; }
-    void breathe()
-    {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        sinceLast_.restart();
-    }
-
-private:
-    QElapsedTimer sinceLast_;
-};
-
 } // namespace
 
 void TForm1::InsertTitleButton2Click()
@@ -112,20 +96,32 @@ void TForm1::takeTitlesOfAllPages()
     Gauge1->show();
     const QStringList pages = ListBox1->entries();
     const qsizetype count = pages.size();
-    Breather breather;
+    ui::Breather breather;
+    // The rows of the description list that show their new description.
+    qsizetype shown = 0;
     const auto progress = [&](qsizetype done, const writers::AllTitles &sofar) {
         Gauge1->setValue(int((done - 1) * 100 / count));
         if (breather.due()) {
             // The lists and the description box show the latest titles
             // whenever the window paints; laying them out for every page
-            // would cost more than reading the page.
-            ListBox2->updateEntries(sofar.descriptions);
+            // would cost more than reading the page. Only the rows taken
+            // since the last time can have changed.
+            for (; shown < done && shown < ListBox2->count(); ++shown) {
+                QListWidgetItem *row = ListBox2->item(int(shown));
+                if (row->text() != sofar.descriptions[shown])
+                    row->setText(sofar.descriptions[shown]);
+            }
+            if (sofar.descriptions.size() > ListBox2->count()) {
+                ListBox2->addItems(sofar.descriptions.mid(ListBox2->count()));
+                shown = sofar.descriptions.size();
+            }
             if (sofar.latestTitle)
                 Edit1->setText(*sofar.latestTitle);
             breather.breathe();
         }
     };
     const writers::AllTitles result = writers::takeAllTitles(pages, ListBox2->entries(), progress);
+    ui::handBackFreedMemory();
     ListBox2->updateEntries(result.descriptions);
     if (result.failure) {
         if (result.latestTitle)

@@ -3,6 +3,9 @@
 // code into the output pane.
 #include "app/tform1.h"
 
+#include "panes/textpane.h"
+
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "writers/linkpaths.h"
@@ -64,17 +67,23 @@ void TForm1::writeCode(writers::CodeKind kind)
     QStringList scratch;
     const auto showScratch = [&] {
         ListBox3->clear();
-        ListBox3->addItems(scratch);
+        // Filled in batches, the window repainting between them.
+        ui::Breather breather;
+        for (qsizetype from = 0; from < scratch.size(); from += 8192) {
+            ListBox3->addItems(scratch.mid(from, 8192));
+            breather.breatheIfDue();
+        }
     };
     QString code;
     try {
-        code = writers::writeProjectCode(kind, input, scratch);
+        // Long for a large project: the window repaints meanwhile.
+        code = ui::whileRepainting([&] { return writers::writeProjectCode(kind, input, scratch); });
     } catch (...) {
         showScratch();
         throw;
     }
     showScratch();
-    RichEdit1->setPlainText(code);
+    panes::setTextInPieces(RichEdit1, code);
     OpenFileForEditingButton->setEnabled(true);
     WriteCodeButton->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <ctime>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -22,6 +23,23 @@ QStringList maskPatterns(const QString &mask)
     return patterns;
 }
 
+namespace {
+
+// The same as comparing the case-folded characters, with the common ASCII
+// ones folded without the Unicode tables.
+bool sameFolded(QChar a, QChar b)
+{
+    const char16_t x = a.unicode();
+    const char16_t y = b.unicode();
+    if (x < 0x80 && y < 0x80) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        return lower(x) == lower(y);
+    }
+    return a.toCaseFolded() == b.toCaseFolded();
+}
+
+} // namespace
+
 bool wildcardMatch(QStringView pattern, QStringView name)
 {
     if (pattern == u"*.*")
@@ -32,8 +50,7 @@ bool wildcardMatch(QStringView pattern, QStringView name)
         if (p < pattern.size() && pattern[p] == u'*') {
             starP = p++;
             starN = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == u'?' || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || sameFolded(pattern[p], name[n]))) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -54,14 +71,61 @@ namespace {
 // that is not valid UTF-8 comes back changed, so no text names its file.
 bool isTextName(const QByteArray &rawName, const QString &name)
 {
-    return QFile::encodeName(name) == rawName;
+    // An ASCII name always reads back.
+    const bool ascii = std::all_of(rawName.cbegin(), rawName.cend(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii || QFile::encodeName(name) == rawName;
 }
 
-// Follows a link: a link counts as what it leads to.
-bool isRegularFile(int folderHandle, const char *rawName)
+// Whether the entry names a link, or a file of a type the folder does not
+// tell: then only its status says what it is.
+bool typeUntold(const dirent *entry)
 {
+    return entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
+}
+
+// Follows a link: a link counts as what it leads to. The folder tells the
+// type of most entries itself, which spares asking for each one's status.
+bool isOfType(int folderHandle, const dirent *entry, unsigned char type, mode_t mode)
+{
+    if (!typeUntold(entry))
+        return entry->d_type == type;
     struct stat status;
-    return ::fstatat(folderHandle, rawName, &status, 0) == 0 && S_ISREG(status.st_mode);
+    return ::fstatat(folderHandle, entry->d_name, &status, 0) == 0 &&
+           (status.st_mode & S_IFMT) == mode;
+}
+
+bool isRegularFile(int folderHandle, const dirent *entry)
+{
+    return isOfType(folderHandle, entry, DT_REG, S_IFREG);
+}
+
+bool isFolder(int folderHandle, const dirent *entry)
+{
+    return isOfType(folderHandle, entry, DT_DIR, S_IFDIR);
+}
+
+FolderStamp stampOf(const struct stat &status)
+{
+    FolderStamp stamp;
+    stamp.valid = true;
+    stamp.device = quint64(status.st_dev);
+    stamp.inode = quint64(status.st_ino);
+    stamp.modifiedSeconds = qint64(status.st_mtim.tv_sec);
+    stamp.modifiedNanoseconds = qint64(status.st_mtim.tv_nsec);
+    stamp.changedSeconds = qint64(status.st_ctim.tv_sec);
+    stamp.changedNanoseconds = qint64(status.st_ctim.tv_nsec);
+    return stamp;
+}
+
+// A change made in the same tick of the clock as the folder's last one
+// would leave its stamp as it was: a stamp less than two seconds old tells
+// nothing.
+bool oldEnough(const FolderStamp &stamp)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) - std::max(stamp.modifiedSeconds, stamp.changedSeconds) >= 2;
 }
 
 bool matchesAny(const QStringList &patterns, const QString &name)
@@ -78,20 +142,32 @@ FolderFiles listFolder(const QString &folder, const QString &mask)
     // UTF-8 out without a word, and takes a link to a device for a file.
     QStringList names;
     QStringList unnamed; // names not valid UTF-8, as far as they decode
+    FolderStamp stamp;
     if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
         const int handle = ::dirfd(dir);
+        struct stat status;
+        if (::fstat(handle, &status) == 0)
+            stamp = stampOf(status);
         while (const dirent *entry = ::readdir(dir)) {
-            const QByteArray rawName(entry->d_name);
             // Hidden files, "." and ".." among them.
-            if (rawName.startsWith('.') || !isRegularFile(handle, entry->d_name))
+            if (entry->d_name[0] == '.')
                 continue;
+            if (typeUntold(entry))
+                stamp.valid = false;
+            if (!isRegularFile(handle, entry))
+                continue;
+            const QByteArray rawName(entry->d_name);
             const QString name = QFile::decodeName(rawName);
             (isTextName(rawName, name) ? names : unnamed) << name;
         }
         ::closedir(dir);
     }
+    if (stamp.valid && !oldEnough(stamp))
+        stamp.valid = false;
 
-    return matchedFiles(names, unnamed, mask);
+    FolderFiles files = matchedFiles(names, unnamed, mask);
+    files.stamp = stamp;
+    return files;
 }
 
 FolderFiles matchedFiles(const QStringList &names, const QStringList &unnamed, const QString &mask)
@@ -120,16 +196,32 @@ QStringList listFolderFiles(const QString &folder, const QString &mask)
     return listFolder(folder, mask).names;
 }
 
+FolderStamp folderStamp(const QString &folder)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        return {};
+    return stampOf(status);
+}
+
 QStringList listSubfolders(const QString &folder)
 {
+    // Read by the system's own calls, which tell most entries' types without
+    // a status of each; a link counts as what it leads to. A name that is not
+    // valid UTF-8 cannot be opened by its text, and is left out.
     QStringList names;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::NoSort);
-    // Qt lists a link to a device among the folders too: only what opens as
-    // a folder is one.
-    for (const QFileInfo &info : entries)
-        if (info.isDir() && !info.fileName().startsWith(QLatin1Char('.')) && !info.isHidden())
-            names << info.fileName();
+    if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
+        const int handle = ::dirfd(dir);
+        while (const dirent *entry = ::readdir(dir)) {
+            if (entry->d_name[0] == '.' || !isFolder(handle, entry))
+                continue;
+            const QByteArray rawName(entry->d_name);
+            const QString name = QFile::decodeName(rawName);
+            if (isTextName(rawName, name))
+                names << name;
+        }
+        ::closedir(dir);
+    }
     names.sort(Qt::CaseInsensitive);
     return names;
 }

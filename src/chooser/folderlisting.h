@@ -17,6 +17,23 @@ QStringList maskPatterns(const QString &mask);
 // "*.*" matches every name, with or without a dot.
 bool wildcardMatch(QStringView pattern, QStringView name);
 
+// What a folder's own status says of its entries: any name added, removed or
+// renamed in it changes the stamp.
+struct FolderStamp
+{
+    bool valid = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
+    bool operator==(const FolderStamp &) const = default;
+};
+
+// The folder's stamp as it is now; not valid when it cannot be read.
+FolderStamp folderStamp(const QString &folder);
+
 // The files of a folder that a mask lists, and the files it could not name.
 struct FolderFiles
 {
@@ -24,6 +41,11 @@ struct FolderFiles
     // Files the mask matches whose names are not valid UTF-8: no text names
     // them, so they cannot be listed, opened or kept in a project.
     qsizetype notUtf8Names = 0;
+    // The folder's stamp taken before the listing, valid only where an equal
+    // stamp later means the same listing: no links among the names (their
+    // targets change unseen), and no change to the folder so recent that a
+    // later one could carry the same time.
+    FolderStamp stamp;
 };
 
 // The regular files of a folder (and links to them) that the mask matches,

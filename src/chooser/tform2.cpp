@@ -8,6 +8,7 @@
 #include "platform/prompter.h"
 #include "project/pagelisting.h"
 #include "ui/anchorlayout.h"
+#include "ui/breathing.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/hints.h"
@@ -302,14 +303,41 @@ void TForm2::readFileList()
     FilDlg->clear();
     const QIcon programIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
     const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
-    const chooser::FolderFiles files = chooser::listFolder(folder_, mask_);
+    listed_ = {};
+    // A large folder takes a while to list: the window repaints meanwhile.
+    const chooser::FolderFiles files = ui::whileRepainting(
+        [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
     notUtf8Listed_ = files.notUtf8Names;
     FilDlg->setUpdatesEnabled(false);
-    for (const QString &name : files.names)
-        new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name, FilDlg);
+    // An item made inside its list looks for itself in the whole list at
+    // every setting; made outside and added, it is placed at once. A large
+    // folder fills the list a while: the window repaints meanwhile.
+    ui::Breather breather;
+    for (qsizetype i = 0; i < files.names.size(); ++i) {
+        const QString &name = files.names[i];
+        FilDlg->addItem(
+            new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name));
+        if (i % 4096 == 4095)
+            breather.breatheIfDue();
+    }
     FilDlg->setUpdatesEnabled(true);
+    listedFolder_ = folder_;
+    listedMask_ = mask_;
+    listed_ = files;
     Edit1->setText(mask_);
     Edit1->selectAll();
+}
+
+bool TForm2::listStillCurrent() const
+{
+    if (!listed_.stamp.valid || listedFolder_ != folder_ || listedMask_ != mask_ ||
+        chooser::folderStamp(folder_) != listed_.stamp || FilDlg->count() != listed_.names.size())
+        return false;
+    // Nothing taken out of the list or renamed in it since.
+    for (int i = 0; i < FilDlg->count(); ++i)
+        if (FilDlg->item(i)->text() != listed_.names[i])
+            return false;
+    return true;
 }
 
 bool TForm2::openFolder(const QString &path)
@@ -365,14 +393,29 @@ void TForm2::BitBtn1Click()
         if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
             setMask(typed);
         hide();
-        readFileList();
-        chooser::FolderFiles listed{{}, notUtf8Listed_};
+        // A large folder takes long to list: listed already and unchanged
+        // since, the list is only shown afresh.
+        if (listStillCurrent()) {
+            platform::changeCurrentDirectory(folder_);
+            FilDlg->setCurrentItem(nullptr);
+            FilDlg->clearSelection();
+            FilDlg->scrollToTop();
+            Edit1->setText(mask_);
+            Edit1->selectAll();
+        } else {
+            readFileList();
+        }
+        chooser::FolderFiles listed{{}, notUtf8Listed_, {}};
         listed.names.reserve(FilDlg->count());
         for (int i = 0; i < FilDlg->count(); ++i)
             listed.names << FilDlg->item(i)->text();
-        const project::FolderPages taken = SubfoldersCheckBox->isChecked()
-                                               ? project::folderTreePages(folder_, mask_)
-                                               : project::pagesOfListing(folder_, listed);
+        // Long for a large folder: the window repaints meanwhile.
+        const bool withSubfolders = SubfoldersCheckBox->isChecked();
+        const project::FolderPages taken =
+            ui::whileRepainting([folder = folder_, mask = mask_, withSubfolders, &listed] {
+                return withSubfolders ? project::folderTreePages(folder, mask)
+                                      : project::pagesOfListing(folder, listed);
+            });
         // The files left out are told once, at the end, however the load ends.
         std::optional<platform::PlatformError> failure;
         try {

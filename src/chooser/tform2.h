@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chooser/folderlisting.h"
 #include "chooser/volumes.h"
 
 #include <QDialog>
@@ -85,11 +86,17 @@ private:
     void driveChosen(int index);
     void filterChosen(int index);
     QString selectedFileName() const;
+    bool listStillCurrent() const;
 
     QString folder_;
     QString mask_;
     // Files the last reading of the list could not name (not valid UTF-8).
     qsizetype notUtf8Listed_ = 0;
+    // What the file list was last read from, to tell whether reading it again
+    // would list the same.
+    QString listedFolder_;
+    QString listedMask_;
+    chooser::FolderFiles listed_;
 };
 
 extern TForm2 *Form2;

@@ -162,7 +162,7 @@ QString codeOf(const Request &request)
         descriptions = pages;
     }
     if (request.titles) {
-        writers::AllTitles all = writers::takeAllTitlesInParallel(pages, descriptions);
+        writers::AllTitles all = writers::takeAllTitles(pages, descriptions);
         if (all.failure)
             throw *all.failure;
         descriptions = std::move(all.descriptions);

@@ -9,6 +9,7 @@
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/textfile.h"
+#include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
@@ -38,7 +39,7 @@ void makeFolderOfChosenFileCurrent(const QString &chosen)
 
 void TForm3::loadFile(const QString &path)
 {
-    setFileText(panes::readPaneFile(path));
+    setFileText(ui::whileRepainting([&] { return panes::readPaneFile(path); }));
 }
 
 void TForm3::setFileText(const platform::PaneText &file)
@@ -83,7 +84,7 @@ bool TForm3::writeText(const QString &path)
     const auto encoded = ui::encodeForSaving(this, path, text(), encoding);
     if (!encoded)
         return false;
-    platform::writeFileBytes(path, encoded->bytes);
+    ui::whileRepainting([&] { platform::writeFileBytes(path, encoded->bytes); });
     encoding = encoded->encoding;
     setModified(false);
     return true;

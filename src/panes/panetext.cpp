@@ -18,11 +18,12 @@ bool paneCanHold(const QString &text)
     return std::none_of(text.cbegin(), text.cend(), isParagraphMark);
 }
 
-QString fromDocumentText(const QString &documentText)
+QString fromDocumentText(QString documentText)
 {
-    QString text = documentText;
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
+    // In the text's own room when it is the caller's to give: a large page
+    // is not held twice.
+    documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return documentText;
 }
 
 platform::PaneText readPaneFile(const QString &path)

@@ -14,7 +14,7 @@ bool paneCanHold(const QString &text);
 // The document's own text, where U+2029 separates the lines, in the form the
 // program works with: '\n' line breaks, every other character as it is (a
 // no-break space stays one).
-QString fromDocumentText(const QString &documentText);
+QString fromDocumentText(QString documentText);
 
 // A file in the pane text form, refused with a clear error when a text pane
 // could not keep its text unchanged, or when it is a UTF-16 or UTF-32 text

@@ -1,10 +1,13 @@
 #include "panes/textpane.h"
 
 #include "panes/panetext.h"
+#include "ui/breathing.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace panes {
@@ -31,16 +34,63 @@ protected:
     }
 };
 
+// Where a piece of a long text may end: after a line break, so that no piece
+// ends inside a line break or a character.
+qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype wanted)
+{
+    if (from + wanted >= text.size())
+        return text.size();
+    const qsizetype before = text.lastIndexOf(QLatin1Char('\n'), from + wanted - 1);
+    if (before >= from)
+        return before + 1;
+    const qsizetype after = text.indexOf(QLatin1Char('\n'), from + wanted);
+    return after < 0 ? text.size() : after + 1;
+}
+
 } // namespace
+
+void setTextInPieces(QPlainTextEdit *pane, const QString &text)
+{
+    constexpr qsizetype piece = 64 * 1024;
+    qsizetype end = pieceEnd(text, 0, piece);
+    pane->setPlainText(text.first(end));
+    if (end == text.size())
+        return;
+    QTextDocument *document = pane->document();
+    const bool modified = document->isModified();
+    const bool undoable = document->isUndoRedoEnabled();
+    // Like the text set above, the rest is no step to undo.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    QElapsedTimer sinceRepaint;
+    sinceRepaint.start();
+    while (end < text.size()) {
+        const qsizetype next = pieceEnd(text, end, piece);
+        cursor.insertText(text.sliced(end, next - end));
+        end = next;
+        if (sinceRepaint.elapsed() >= 40) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceRepaint.restart();
+        }
+    }
+    document->setUndoRedoEnabled(undoable);
+    document->setModified(modified);
+}
 
 QString paneText(const QPlainTextEdit *pane)
 {
-    return fromDocumentText(pane->document()->toRawText());
+    QString raw = pane->document()->toRawText();
+    // A large page's line breaks take a while to turn: the window repaints
+    // meanwhile.
+    if (raw.size() < 1024 * 1024)
+        return fromDocumentText(std::move(raw));
+    return ui::whileRepainting([&] { return fromDocumentText(std::move(raw)); });
 }
 
 void setPaneText(QPlainTextEdit *pane, const QString &text)
 {
-    pane->setPlainText(text);
+    setTextInPieces(pane, text);
     pane->document()->setModified(false);
 }
 

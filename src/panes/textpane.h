@@ -11,6 +11,11 @@ namespace panes {
 // change a page's bytes on saving.)
 QString paneText(const QPlainTextEdit *pane);
 
+// Replaces the pane's text as setPlainText does. A large text takes long to
+// lay out as a document, so it goes in a piece at a time, each ending after a
+// line break, and the window repaints between the pieces (input waits).
+void setTextInPieces(QPlainTextEdit *pane, const QString &text);
+
 // Replaces the pane's text with a text that paneCanHold() accepts; the
 // modified flag is clear afterwards.
 void setPaneText(QPlainTextEdit *pane, const QString &text);

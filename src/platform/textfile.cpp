@@ -10,37 +10,81 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace platform {
 
-QString normaliseLineBreaks(const QString &text)
+void normaliseLineBreaksInPlace(QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
+    const qsizetype firstCr = text.indexOf(QLatin1Char('\r'));
+    if (firstCr < 0)
+        return;
+    // Never longer than before, so it is written over itself, front to back.
+    QChar *const begin = text.data();
+    const QChar *in = begin + firstCr;
+    const QChar *const end = begin + text.size();
+    QChar *to = begin + firstCr;
+    while (in != end) {
+        const QChar ch = *in++;
         if (ch == QLatin1Char('\r')) {
-            out += QLatin1Char('\n');
-            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
+            *to++ = QLatin1Char('\n');
+            if (in != end && *in == QLatin1Char('\n'))
+                ++in;
         } else {
-            out += ch;
+            *to++ = ch;
         }
     }
+    text.truncate(to - begin);
+}
+
+QString normaliseLineBreaks(const QString &text)
+{
+    QString out = text;
+    normaliseLineBreaksInPlace(out);
     return out;
 }
 
 QString toCrLf(const QString &paneText)
 {
-    QString out = paneText;
-    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // Made in one pass: QString::replace with a longer text moves the rest
+    // of a large page again and again, and took seconds to save one.
+    const qsizetype breaks = paneText.count(QLatin1Char('\n'));
+    if (breaks == 0)
+        return paneText;
+    QString out(paneText.size() + breaks, Qt::Uninitialized);
+    QChar *to = out.data();
+    for (const QChar ch : paneText) {
+        if (ch == QLatin1Char('\n'))
+            *to++ = QLatin1Char('\r');
+        *to++ = ch;
+    }
+    return out;
+}
+
+std::optional<QByteArray> encodeCrLfText(const QString &paneText, TextEncoding encoding)
+{
+    // Each character is encoded by itself, and '\n' and '\r' are one byte
+    // each in every encoding here: the line breaks are widened in the bytes.
+    std::optional<QByteArray> bytes = encodeText(paneText, encoding);
+    if (!bytes)
+        return bytes;
+    const qsizetype breaks = bytes->count('\n');
+    if (breaks == 0)
+        return bytes;
+    QByteArray out(bytes->size() + breaks, Qt::Uninitialized);
+    char *to = out.data();
+    for (const char byte : std::as_const(*bytes)) {
+        if (byte == '\n')
+            *to++ = '\r';
+        *to++ = byte;
+    }
     return out;
 }
 
@@ -65,14 +109,16 @@ QByteArray readFileBytes(const QString &path)
     return readFileBytes(path, path);
 }
 
-QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
+namespace {
+
+// The file by Qt's own means: a path beginning with ':' names one of the
+// program's resources there.
+QByteArray readThroughQt(const QString &path, const QString &nameInErrors)
 {
     const QFileInfo info(path);
     QFile file(path);
-    if (path.isEmpty() || !info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw cannotOpenFile(nameInErrors);
-    // Checked before a byte is read: reading a huge file whole would end the
-    // program for want of memory.
     const qint64 size = file.size();
     if (size > largestFileToRead)
         throw PlatformError(
@@ -84,8 +130,91 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
     } catch (const std::bad_alloc &) {
         throw outOfMemoryFor(nameInErrors, size);
     }
-    // A file that grew while it was read is refused all the same.
     if (file.error() != QFileDevice::NoError || bytes.size() > largestFileToRead)
+        throw cannotOpenFile(nameInErrors);
+    return bytes;
+}
+
+// Closes the file however the reading ends.
+struct OpenFile
+{
+    int handle = -1;
+    ~OpenFile()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+};
+
+} // namespace
+
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
+{
+    return readFileBytes(path, nameInErrors, {});
+}
+
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
+                         const std::function<void(qint64 size)> &sizeKnown)
+{
+    if (path.isEmpty())
+        throw cannotOpenFile(nameInErrors);
+    if (path.startsWith(QLatin1Char(':')))
+        return readThroughQt(path, nameInErrors);
+    // A site of many pages is read page after page: one status, open, one
+    // read that finds the end, close. The status comes first, so that a device
+    // (whose opening alone can act, as a watchdog's does) is never opened;
+    // not blocking, so that a file that turns into a pipe meanwhile is not
+    // waited on.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpenFile(nameInErrors);
+    OpenFile file;
+    file.handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file.handle < 0)
+        throw cannotOpenFile(nameInErrors);
+    // Checked before a byte is read: reading a huge file whole would end the
+    // program for want of memory.
+    const qint64 size = qint64(status.st_size);
+    if (size > largestFileToRead)
+        throw PlatformError(
+            QStringLiteral("Cannot open file %1: it is too large (%2; at most %3 can be opened)")
+                .arg(nameInErrors, sizeText(size, 1), sizeText(largestFileToRead, 0)));
+    if (sizeKnown)
+        sizeKnown(size);
+    QByteArray bytes;
+    try {
+        // One byte more than the file holds: a read that comes back short of
+        // it has met the end.
+        bytes.resize(size + 1);
+        qint64 filled = 0;
+        for (;;) {
+            if (filled == bytes.size()) {
+                // The file grew while it was read: all of it is taken, as
+                // long as it stays within the largest file.
+                if (filled > largestFileToRead)
+                    throw cannotOpenFile(nameInErrors);
+                bytes.resize(std::min<qint64>(filled * 2 + 4096, largestFileToRead + 1));
+            }
+            const size_t wanted = size_t(bytes.size() - filled);
+            const ssize_t got = ::read(file.handle, bytes.data() + filled, wanted);
+            if (got < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw cannotOpenFile(nameInErrors);
+            }
+            if (got == 0)
+                break;
+            filled += got;
+            // A regular file comes back short only at its end.
+            if (size_t(got) < wanted && filled >= size)
+                break;
+        }
+        bytes.truncate(filled);
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(nameInErrors, size);
+    }
+    if (bytes.size() > largestFileToRead)
         throw cannotOpenFile(nameInErrors);
     return bytes;
 }
@@ -105,18 +234,23 @@ bool isWideText(QByteArrayView bytes)
 
 PaneText readPaneTextFile(const QString &path)
 {
-    const QByteArray bytes = readFileBytes(path);
+    QByteArray bytes = readFileBytes(path);
     if (isWideText(bytes))
         throw PlatformError(
             QStringLiteral("Cannot open file %1: it is a UTF-16 or UTF-32 text, which the text "
                            "pane cannot keep")
                 .arg(path));
-    // As text the bytes take two to four times their room.
+    // As text the bytes take two to four times their room: each form is let
+    // go as soon as the next is made, and the line breaks are made '\n' in
+    // the text's own room.
+    const qsizetype size = bytes.size();
     try {
         DecodedText decoded = decodeText(bytes);
-        return {normaliseLineBreaks(decoded.text), decoded.encoding};
+        bytes = QByteArray();
+        normaliseLineBreaksInPlace(decoded.text);
+        return {std::move(decoded.text), decoded.encoding};
     } catch (const std::bad_alloc &) {
-        throw outOfMemoryFor(path, bytes.size());
+        throw outOfMemoryFor(path, size);
     }
 }
 
@@ -177,7 +311,8 @@ void writeFilesTogether(const QList<FileToWrite> &files)
 
 QByteArray paneTextFileBytes(const QString &path, const QString &paneText, TextEncoding encoding)
 {
-    auto bytes = encodeText(toCrLf(paneText), encoding);
+    // The line breaks widened in the bytes: no second copy of a large text.
+    auto bytes = encodeCrLfText(paneText, encoding);
     if (!bytes)
         throw PlatformError(
             QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")

@@ -5,15 +5,22 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
 // Line breaks of every kind (CR LF, lone LF, lone CR) become '\n', the form a
 // text pane holds them in.
 QString normaliseLineBreaks(const QString &text);
+// The same in the text's own room.
+void normaliseLineBreaksInPlace(QString &text);
 
 // A pane's text as it goes to disk: each '\n' written as CR LF.
 QString toCrLf(const QString &paneText);
+// The same text's bytes in the encoding, as encodeText gives them for
+// toCrLf(paneText), without making that text.
+std::optional<QByteArray> encodeCrLfText(const QString &paneText, TextEncoding encoding);
 
 // A file in the pane text form: its text with '\n' line breaks, and how it was
 // read.
@@ -33,6 +40,10 @@ inline constexpr qint64 largestFileToRead = qint64(1) << 30;
 // `nameInErrors` (a page entry as the list holds it, say).
 QByteArray readFileBytes(const QString &path);
 QByteArray readFileBytes(const QString &path, const QString &nameInErrors);
+// The same, telling `sizeKnown` the file's size before a byte is read (to
+// wait until there is room for it, say).
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
+                         const std::function<void(qint64 size)> &sizeKnown);
 // A file in the pane text form; a UTF-16 or UTF-32 text (told by its byte
 // order mark) is refused, since that form would break its bytes.
 PaneText readPaneTextFile(const QString &path);

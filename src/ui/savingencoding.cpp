@@ -1,5 +1,7 @@
 #include "ui/savingencoding.h"
 
+#include "ui/breathing.h"
+
 #include "platform/errors.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
@@ -10,9 +12,12 @@ namespace ui {
 std::optional<EncodedText> encodeForSaving(QWidget *parent, const QString &path,
                                            const QString &paneText, platform::TextEncoding encoding)
 {
-    const QString text = platform::toCrLf(paneText);
-    if (auto bytes = platform::encodeText(text, encoding))
+    // Long for a large page: the window repaints meanwhile.
+    std::optional<QByteArray> bytes =
+        whileRepainting([&] { return platform::encodeCrLfText(paneText, encoding); });
+    if (bytes)
         return EncodedText{encoding, std::move(*bytes)};
+    const QString text = platform::toCrLf(paneText);
     const QString cannotStore =
         QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
             .arg(path, platform::encodingName(encoding));

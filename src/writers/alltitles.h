@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,19 +34,20 @@ using TitleProgress = std::function<void(qsizetype done, const AllTitles &sofar)
 // description past the last page is dropped once every page is read. A page
 // that cannot be read stops the command there with "Cannot open file
 // <entry>", and the pages before it keep their new descriptions.
+// The pages are read and searched on several threads, a bounded number of
+// them and of their bytes ahead of the one taken; `progress` is called on the
+// caller's thread, page by page in the list's order, and the result is the
+// one reading them one by one gives (a page past one that cannot be read may
+// be read all the same, but changes nothing). The window's command, the
+// wizard and zephrane-make all take their titles here.
 AllTitles takeAllTitles(const QStringList &pages, QStringList descriptions,
                         const TitleProgress &progress = {});
 
-// The same, the pages read on several threads at once, for a program without
-// a window (the window's command runs on its one thread and shows progress).
-// The result is the same; a page past one that cannot be read may be read
-// all the same, but changes nothing.
-AllTitles takeAllTitlesInParallel(const QStringList &pages, QStringList descriptions);
-
 // The title of one page's text as the all-pages command takes it.
 QString descriptionOfPageText(const QString &text, std::optional<QString> *foundTitle = nullptr);
-// The same from the page's bytes as they are read, decoded as a page is.
-QString descriptionOfPageBytes(const QByteArray &bytes,
-                               std::optional<QString> *foundTitle = nullptr);
+// The same from a page's bytes as the file holds them: the tags are found in
+// the bytes and only the title is made text, with the very result of
+// descriptionOfPageText over the decoded page.
+QString descriptionOfPageBytes(QByteArrayView bytes, std::optional<QString> *foundTitle = nullptr);
 
 } // namespace writers

@@ -27,24 +27,6 @@ bool trimmed(QChar ch)
     return ch.unicode() <= 32 || breaksTheLine(ch);
 }
 
-// Where the eighth character of a page stands, a line break counting as the
-// two characters CR LF whether the text holds it as CR LF, LF or CR.
-qsizetype eighthCharacter(QStringView text)
-{
-    qsizetype counted = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        const bool halfOfCrLf =
-            (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ||
-            (ch == QLatin1Char('\n') && i > 0 && text[i - 1] == QLatin1Char('\r'));
-        const qsizetype width = isLineBreak(ch) && !halfOfCrLf ? 2 : 1;
-        if (counted + width > tagLength)
-            return i;
-        counted += width;
-    }
-    return text.size();
-}
-
 // The tags of the title search, as text or as the bytes of a page.
 template <typename View> struct TitleTags
 {
@@ -78,6 +60,24 @@ std::optional<TitleSearch> searchTags(View text, const TitleTags<View> &tags,
 }
 
 } // namespace
+
+// Where the eighth character of a page stands, a line break counting as the
+// two characters CR LF whether the text holds it as CR LF, LF or CR.
+qsizetype eighthCharacter(QStringView text)
+{
+    qsizetype counted = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const bool halfOfCrLf =
+            (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ||
+            (ch == QLatin1Char('\n') && i > 0 && text[i - 1] == QLatin1Char('\r'));
+        const qsizetype width = isLineBreak(ch) && !halfOfCrLf ? 2 : 1;
+        if (counted + width > tagLength)
+            return i;
+        counted += width;
+    }
+    return text.size();
+}
 
 TitleSearch searchTitle(QStringView text)
 {

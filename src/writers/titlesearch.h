@@ -46,6 +46,10 @@ TitleSearch searchTitle(QStringView text);
 // characters, and only the decoded text can tell.
 std::optional<TitleSearch> searchTitleInBytes(QByteArrayView bytes);
 
+// Where a title without an opening tag starts: the eighth character of the
+// text, a line break counting as two characters.
+qsizetype eighthCharacter(QStringView text);
+
 // The description a raw title gives: every leading and trailing character of
 // code 32 or less or line separator removed, and each line break left inside
 // (CR LF, LF, CR, U+2028 or U+2029) and each NUL made one space, so that a

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -113,6 +114,28 @@ private Q_SLOTS:
         QCOMPARE(result.lastRead, 0);
     }
 
+    // Large pages are read a few at a time, as many as fit in the bytes the
+    // command may hold, and one larger than that alone: each still gives
+    // its title, in order.
+    void allTitlesOfSeveralLargePages()
+    {
+        QStringList pages;
+        QStringList titles;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("large%1.htm").arg(i);
+            const QString path =
+                site->write(name, "<title>Large " + QByteArray::number(i) + "</title>");
+            QFile file(path);
+            QVERIFY(file.resize((i == 2 ? 300 : 150) * 1000 * 1000));
+            pages << path;
+            titles << QStringLiteral("Large %1").arg(i);
+        }
+        const writers::AllTitles result = writers::takeAllTitles(pages, pages);
+        QVERIFY(!result.failure);
+        QCOMPARE(result.descriptions, titles);
+        QCOMPARE(result.lastRead, 3);
+    }
+
     // Through the windows: a click in either list, the editor's Open and
     // "Add Titles to All Descriptions" each show the refusal, and the
     // project is still there.
@@ -149,6 +172,34 @@ private Q_SLOTS:
 
     // No command lets running out of memory end the program: the command
     // ends in the error box.
+    // A large page goes into a pane a piece at a time; each pane ends as if
+    // it had been set whole: the whole text, nothing to undo, unmodified, the
+    // caret at the start, and saving it unedited keeps its bytes.
+    void aLargePageGoesIntoThePanesWhole()
+    {
+        QByteArray bytes = "<html><title>Large</title>\r\n";
+        for (int i = 0; bytes.size() < 3 * 1000 * 1000; ++i)
+            bytes += "<p>Line " + QByteArray::number(i) + " caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n";
+        const QString path = site->write(QStringLiteral("large.htm"), bytes);
+        const QString text = platform::readPaneTextFile(path).text;
+
+        Form1->ShowSelectedPage(path);
+        Form3->loadFile(path);
+        Form3->setRememberedFileName(path);
+        for (QPlainTextEdit *pane : {Form1->RichEdit2, Form3->RichEdit1}) {
+            QCOMPARE(pane->toPlainText(), text);
+            QCOMPARE(pane->blockCount(), int(text.count(QLatin1Char('\n'))) + 1);
+            QVERIFY(!pane->document()->isModified());
+            QVERIFY(!pane->document()->isUndoAvailable());
+            QVERIFY(pane->document()->isUndoRedoEnabled());
+            QCOMPARE(pane->textCursor().position(), 0);
+        }
+        Form1->Save1Click();
+        QCOMPARE(TestSite::read(path), bytes);
+        Form3->Button2Click();
+        QCOMPARE(TestSite::read(path), bytes);
+    }
+
     void runningOutOfMemoryEndsOnlyTheCommand()
     {
         prompter.expectError(QStringLiteral("Out of memory."));

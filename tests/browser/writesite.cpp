@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
             project::folderTreePages(parser.value(tree), chooser::kDefaultMask);
         if (taken.leftOut.any())
             return fail(project::leftOutMessage(taken.leftOut));
-        writers::AllTitles all = writers::takeAllTitlesInParallel(taken.pages, taken.pages);
+        writers::AllTitles all = writers::takeAllTitles(taken.pages, taken.pages);
         if (all.failure)
             return fail(all.failure->message());
         input.pages = taken.pages;

@@ -98,6 +98,17 @@ private Q_SLOTS:
                                                  << "" << false;
         QTest::newRow("brackets are plain") << "[a].htm"
                                             << "[A].HTM" << true;
+        // Case is ignored beyond ASCII too; the characters beside the
+        // letters are not letters.
+        QTest::newRow("accented letters")
+            << QStringLiteral("caf\u00e9*") << QStringLiteral("CAF\u00c9.htm") << true;
+        QTest::newRow("Greek letters")
+            << QStringLiteral("\u03c3.htm") << QStringLiteral("\u03a3.HTM") << true;
+        QTest::newRow("@ is no A") << "@.htm"
+                                   << "`.htm" << false;
+        QTest::newRow("[ is no {") << "[.htm"
+                                   << "{.htm" << false;
+        QTest::newRow("Kelvin sign folds to k") << "k.htm" << QStringLiteral("\u212a.htm") << true;
     }
 
     void wildcards()

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,10 +52,115 @@ private Q_SLOTS:
         QCOMPARE(encodeText(decoded.text, decoded.encoding).value(), bytes);
     }
 
+    // The encoding is told without decoding the text: it must be the one
+    // Qt's strict UTF-8 decoder tells, for every sequence of one to three
+    // bytes, every lead of four with each second byte, and before and after
+    // ASCII runs of every length the fast path steps over.
+    void encodingIsToldAsDecodingTellsIt()
+    {
+        const auto decodes = [](QByteArrayView bytes) {
+            QStringDecoder decoder(QStringConverter::Utf8,
+                                   QStringConverter::Flag::ConvertInitialBom |
+                                       QStringConverter::Flag::Stateless);
+            const QString text = decoder.decode(bytes);
+            return !decoder.hasError();
+        };
+        const auto check = [&](const QByteArray &bytes) {
+            const TextEncoding told = encodingOf(bytes);
+            const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+            const TextEncoding expected = !decodes(QByteArrayView(bytes).sliced(bom ? 3 : 0))
+                                              ? TextEncoding::Windows1252
+                                          : bom ? TextEncoding::Utf8WithBom
+                                                : TextEncoding::Utf8;
+            if (told != expected)
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 told as %2")
+                        .arg(QString::fromLatin1(bytes.toHex(' ')), encodingName(told))));
+        };
+        QByteArray bytes(3, '\0');
+        for (int first = 0; first < 256; ++first) {
+            check(QByteArray(1, char(first)));
+            for (int second = 0; second < 256; ++second) {
+                bytes.resize(2);
+                bytes[0] = char(first);
+                bytes[1] = char(second);
+                check(bytes);
+                if (first < 0xE0)
+                    continue;
+                bytes.resize(3);
+                for (int third = 0; third < 256; ++third) {
+                    bytes[2] = char(third);
+                    check(bytes);
+                }
+                if (first < 0xF0)
+                    continue;
+                for (const char third : {'\x80', '\xBF', 'a'})
+                    for (const char fourth : {'\x80', '\xBF', 'a'})
+                        check(QByteArray() + char(first) + char(second) + third + fourth);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        for (int run = 0; run < 20; ++run)
+            for (const QByteArray &character :
+                 {QByteArray("\xC3\xA9"), QByteArray("\xC3"), QByteArray("\xEF\xBB\xBF"),
+                  QByteArray("\xF0\x9F\x98\x80"), QByteArray("\xF0\x9F\x98"), QByteArray("\x80")}) {
+                check(QByteArray(run, 'a') + character);
+                check(character + QByteArray(run, 'a'));
+                check(QByteArray(run, 'a') + character + QByteArray(run, 'a'));
+            }
+    }
+
     void unrepresentableCharacterIsRefused()
     {
         QVERIFY(!encodeText(QStringLiteral("arrow \u2192"), TextEncoding::Windows1252));
         QVERIFY(encodeText(QStringLiteral("euro \u20AC"), TextEncoding::Windows1252));
+    }
+
+    // Line breaks of every kind become '\n' in a pane, and each '\n' CR LF
+    // on disk.
+    void lineBreakForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("paneForm");
+        QTest::addColumn<QString>("diskForm");
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("no break") << "abc"
+                                  << "abc"
+                                  << "abc";
+        QTest::newRow("every kind") << "a\r\nb\rc\nd"
+                                    << "a\nb\nc\nd"
+                                    << "a\r\nb\r\nc\r\nd";
+        QTest::newRow("breaks at both ends") << "\r\na\r"
+                                             << "\na\n"
+                                             << "\r\na\r\n";
+        QTest::newRow("CR before CR LF") << "\r\r\n"
+                                         << "\n\n"
+                                         << "\r\n\r\n";
+        QTest::newRow("LF CR is two") << "\n\r"
+                                      << "\n\n"
+                                      << "\r\n\r\n";
+    }
+
+    void lineBreakForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, paneForm);
+        QFETCH(QString, diskForm);
+        QCOMPARE(platform::normaliseLineBreaks(text), paneForm);
+        QString inPlace = text;
+        platform::normaliseLineBreaksInPlace(inPlace);
+        QCOMPARE(inPlace, paneForm);
+        QCOMPARE(platform::toCrLf(paneForm), diskForm);
+        // Saving widens the line breaks in the bytes: the same bytes, and
+        // the same refusal of a character the encoding cannot hold.
+        for (const QString &pane : {paneForm, paneForm + QStringLiteral("\u20ac\n"),
+                                    paneForm + QStringLiteral("\n\u4e00")})
+            for (const TextEncoding encoding :
+                 {TextEncoding::Utf8, TextEncoding::Utf8WithBom, TextEncoding::Windows1252})
+                QCOMPARE(encodeCrLfText(pane, encoding), encodeText(toCrLf(pane), encoding));
     }
 
     void paneTextFormRoundTrip()

@@ -1,11 +1,13 @@
 #include "platform/errors.h"
 #include "platform/textencoding.h"
+#include "platform/textfile.h"
 #include "writers/alltitles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -47,6 +49,34 @@ const struct
                        "e\x00>\x00")},
     {"empty file", ""},
 };
+
+// What the command gives when the pages are read one by one, in the list's
+// order, on this thread.
+writers::AllTitles oneByOne(const QStringList &pages, QStringList descriptions)
+{
+    writers::AllTitles result;
+    result.descriptions = std::move(descriptions);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        QByteArray bytes;
+        try {
+            bytes = platform::readFileBytes(pages[i], pages[i]);
+        } catch (const platform::PlatformError &error) {
+            result.failure = error;
+            return result;
+        }
+        result.lastRead = i;
+        std::optional<QString> title;
+        const QString description = writers::descriptionOfPageBytes(bytes, &title);
+        if (title)
+            result.latestTitle = title;
+        if (i < result.descriptions.size())
+            result.descriptions[i] = description;
+        else
+            result.descriptions.append(description);
+    }
+    result.descriptions.resize(std::min(result.descriptions.size(), pages.size()));
+    return result;
+}
 
 } // namespace
 
@@ -106,8 +136,21 @@ private Q_SLOTS:
         for (int i = 0; i < descriptions; ++i)
             before << QStringLiteral("old %1").arg(i);
 
-        const writers::AllTitles one = writers::takeAllTitles(pages, before);
-        const writers::AllTitles parallel = writers::takeAllTitlesInParallel(pages, before);
+        const writers::AllTitles one = oneByOne(pages, before);
+        // Progress is told on this thread, page by page in order.
+        QList<qsizetype> told;
+        bool elsewhere = false;
+        const std::thread::id here = std::this_thread::get_id();
+        const writers::AllTitles parallel =
+            writers::takeAllTitles(pages, before, [&](qsizetype done, const writers::AllTitles &) {
+                told << done;
+                elsewhere = elsewhere || std::this_thread::get_id() != here;
+            });
+        QVERIFY(!elsewhere);
+        QList<qsizetype> inOrder;
+        for (qsizetype done = 1; done <= one.lastRead + 1; ++done)
+            inOrder << done;
+        QCOMPARE(told, inOrder);
         QCOMPARE(parallel.descriptions, one.descriptions);
         QCOMPARE(parallel.lastRead, one.lastRead);
         QCOMPARE(parallel.latestTitle, one.latestTitle);
@@ -121,8 +164,7 @@ private Q_SLOTS:
 
     void noPages()
     {
-        const writers::AllTitles parallel =
-            writers::takeAllTitlesInParallel({}, QStringList{"kept?"});
+        const writers::AllTitles parallel = writers::takeAllTitles({}, QStringList{"kept?"});
         QCOMPARE(parallel.descriptions, QStringList());
         QCOMPARE(parallel.lastRead, -1);
     }

@@ -1,6 +1,37 @@
+#include "platform/textencoding.h"
+#include "writers/alltitles.h"
 #include "writers/titlesearch.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+namespace {
+
+// The all-pages command finds titles in a page's bytes; it must give what
+// decoding the whole page and searching its text gives, the title found
+// included.
+void expectSameFromBytes(const QByteArray &bytes)
+{
+    std::optional<QString> fromText;
+    std::optional<QString> fromBytes;
+    const QString expected =
+        writers::descriptionOfPageText(platform::decodeText(bytes).text, &fromText);
+    const QString actual = writers::descriptionOfPageBytes(bytes, &fromBytes);
+    if (actual != expected || fromBytes != fromText)
+        QFAIL(qPrintable(QStringLiteral("bytes %1: \"%2\" from the bytes, \"%3\" from the text")
+                             .arg(QString::fromLatin1(bytes.toHex(' ')), actual, expected)));
+}
+
+// A text as each encoding a page may be in holds it.
+QList<QByteArray> encodingsOf(const QString &text)
+{
+    QList<QByteArray> forms{text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8()};
+    if (const auto windows1252 = platform::encodeText(text, platform::TextEncoding::Windows1252))
+        forms << *windows1252;
+    return forms;
+}
+
+} // namespace
 
 using writers::TextRange;
 
@@ -76,6 +107,77 @@ private Q_SLOTS:
             QCOMPARE(writers::cleanTitle(
                          QStringView(text).sliced(search.title->start, search.title->length())),
                      title);
+        for (const QByteArray &bytes : encodingsOf(text))
+            expectSameFromBytes(bytes);
+    }
+
+    // Pages pieced together at random from what trips a search over bytes
+    // up: tags of both cases, line breaks of every kind, characters of two to
+    // four bytes (a start of a title between the halves of one among them),
+    // byte order marks, bytes that are no UTF-8 and sequences cut short.
+    void bytesGiveWhatTheTextGives()
+    {
+        const QList<QByteArray> pieces = {"<title>",
+                                          "<TITLE>",
+                                          "</title>",
+                                          "</TITLE>",
+                                          "<title",
+                                          "title>",
+                                          "\r\n",
+                                          "\n",
+                                          "\r",
+                                          " ",
+                                          "\t",
+                                          "a",
+                                          "Title",
+                                          "\xC3\xA9",
+                                          "\xE2\x80\x93",
+                                          "\xF0\x9F\x98\x80",
+                                          "\xE2\x80\xA8",
+                                          "\xEF\xBB\xBF",
+                                          QByteArray("\0", 1),
+                                          "\x80",
+                                          "\x93",
+                                          "\xC3",
+                                          "\xE2\x80",
+                                          "\xFF",
+                                          "\xED\xA0\x80",
+                                          "\xC0\xAF"};
+        QRandomGenerator random(14);
+        for (int page = 0; page < 40000; ++page) {
+            QByteArray bytes;
+            const int count = random.bounded(24);
+            // Most pages valid UTF-8, so that the UTF-8 forms are tried as
+            // often as Windows-1252.
+            const bool validOnly = random.bounded(2) == 0;
+            for (int i = 0; i < count; ++i) {
+                const QByteArray &piece = pieces[random.bounded(int(pieces.size()))];
+                if (validOnly && piece.size() <= 3 && (piece.at(0) & 0x80) &&
+                    platform::encodingOf(piece) == platform::TextEncoding::Windows1252)
+                    continue;
+                bytes += piece;
+            }
+            expectSameFromBytes(bytes);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Long pages: the encoding is told over pieces of the whole, and an
+        // invalid byte anywhere makes the page Windows-1252.
+        const QByteArray body = QByteArray("\xC3\xA9").repeated(20000);
+        expectSameFromBytes("<title>\xC3\xA9t\xC3\xA9</title>" + body);
+        expectSameFromBytes("<title>\xC3\xA9t\xC3\xA9</title>" + body + "\xC3");
+        expectSameFromBytes("<title>\xC3\xA9t\xC3\xA9</title>" + body + "\xFF" + body);
+        expectSameFromBytes("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F"
+                            "\x98\x80 x</title>" +
+                            body);
+        for (qsizetype cut = 16 * 1024 - 4; cut < 16 * 1024 + 4; ++cut) {
+            QByteArray page = QByteArray(cut, 'a') +
+                              "\xF0\x9F\x98\x80<title>\xF0\x9F\x98\x80"
+                              "</title>" +
+                              body;
+            expectSameFromBytes(page);
+            expectSameFromBytes(page.left(cut + 2));
+        }
     }
 
     // The range runs from just after the opening tag up to the closing one,

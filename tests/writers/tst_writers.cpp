@@ -6,6 +6,7 @@
 #include "testsite.h"
 #include "ui/listbox.h"
 #include "windowsfixture.h"
+#include "writers/projectcode.h"
 #include "writers/tform4.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 namespace {
 
@@ -357,6 +359,39 @@ private Q_SLOTS:
         QCOMPARE(firstFile.count("\r\n"), 2);
         // The page list's own order, not sorted.
         QVERIFY(firstFile.indexOf("b.htm") < firstFile.indexOf("a.htm"));
+    }
+
+    // The code of a large project goes into the pane a piece at a time: the
+    // pane ends as if the whole code had been set at once.
+    void largeCodeIsShownWhole()
+    {
+        QStringList pages;
+        QStringList descriptions;
+        for (int i = 0; i < 20000; ++i) {
+            pages << site->file(QStringLiteral("page%1.htm").arg(i));
+            descriptions << QStringLiteral("Page number %1 \u00e9\U0001F600").arg(i);
+        }
+        setProject(pages, descriptions);
+        run("WriteCodeButton");
+        writers::CodeInput input;
+        input.pages = pages;
+        input.descriptions = descriptions;
+        input.basePath = Form1->Edit2->text();
+        input.projectDirectory = Form1->Label1->text();
+        input.head = Form4->TOCTopRichEdit->text();
+        input.tail = Form4->TOCBottomRichEdit->text();
+        QStringList scratch;
+        QPlainTextEdit expected;
+        expected.setLineWrapMode(QPlainTextEdit::NoWrap);
+        expected.setPlainText(writers::writeProjectCode(writers::CodeKind::Toc, input, scratch));
+        QVERIFY(expected.toPlainText().size() > 1000000);
+        const QPlainTextEdit *pane = Form1->RichEdit1;
+        QCOMPARE(pane->toPlainText(), expected.toPlainText());
+        QCOMPARE(pane->blockCount(), expected.blockCount());
+        QCOMPARE(pane->textCursor().position(), expected.textCursor().position());
+        QCOMPARE(pane->document()->isModified(), expected.document()->isModified());
+        QCOMPARE(pane->document()->isUndoAvailable(), false);
+        QCOMPARE(pane->document()->isUndoRedoEnabled(), expected.document()->isUndoRedoEnabled());
     }
 
     // Menus address pages by full path: the base path plays no part, and an

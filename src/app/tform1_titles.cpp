@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <optional>
@@ -174,8 +175,10 @@ void TForm1::highlightShownEntry(int row)
 {
     ListBox1->selectRow(row);
     ListBox2->selectRow(row);
-    if (row >= 0 && row < ListBox2->count())
+    if (row >= 0 && row < ListBox2->count()) {
         Edit1->setText(ListBox2->entry(row));
+        Button2->setEnabled(true);
+    }
     RichEdit2Change();
 }
 

@@ -125,6 +125,7 @@ private Q_SLOTS:
         QVERIFY(Form1->Gauge1->isHidden());
         QCOMPARE(Form1->Edit1->text(), QStringLiteral("The Last"));
         QCOMPARE(Form1->Label9->text(), QStringLiteral("The Last"));
+        QVERIFY(Form1->Button2->isEnabled());
         QCOMPARE(Form1->RichEdit1->toPlainText(), QString());
         QCOMPARE(Form1->Label6->text(), QString());
         verifyMarkedNotSaved();

@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-class TestSpecialFiles : public QObject
+class TestEntryKinds : public QObject
 {
     Q_OBJECT
 
@@ -142,5 +142,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpecialFiles)
-#include "tst_specialfiles.moc"
+QTEST_GUILESS_MAIN(TestEntryKinds)
+#include "tst_entrykinds.moc"

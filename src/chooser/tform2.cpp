@@ -11,6 +11,7 @@
 #include "ui/breathing.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
+#include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/prompting.h"
 
@@ -32,7 +33,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <optional>
 
 TForm2 *Form2 = nullptr;
 
@@ -41,7 +41,6 @@ using ui::named;
 namespace {
 
 using chooser::kDefaultMask;
-const int kPathRole = Qt::UserRole;
 
 bool isProgramName(const QString &name)
 {
@@ -166,7 +165,9 @@ void TForm2::createControls()
     connect(FilDlg, &QListWidget::itemDoubleClicked, this, &TForm2::BitBtn1Click);
     connect(FilDlg, &QListWidget::itemSelectionChanged, this, &TForm2::fileSelected);
     connect(DirectoryListBox1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { openFolder(item->data(0, kPathRole).toString()); });
+            [this](QTreeWidgetItem *item) {
+                openFolder(item->data(0, ui::folderPathRole).toString());
+            });
     connect(DriveComboBox1, &QComboBox::activated, this, &TForm2::driveChosen);
     connect(FilterComboBox1, &QComboBox::activated, this, &TForm2::filterChosen);
     DirectoryListBox1->installEventFilter(this);
@@ -219,74 +220,12 @@ void TForm2::FormCreate()
 
 void TForm2::fillDrives()
 {
-    DriveComboBox1->clear();
-    const QString current = QStorageInfo(folder_).rootPath();
-    for (const chooser::Volume &described : chooser::readyVolumes()) {
-        DriveComboBox1->addItem(driveIcon(chooser::volumeKind(described)),
-                                chooser::volumeCaption(described), described.rootPath);
-        if (described.rootPath == current)
-            DriveComboBox1->setCurrentIndex(DriveComboBox1->count() - 1);
-    }
-}
-
-QIcon TForm2::driveIcon(chooser::VolumeKind kind) const
-{
-    switch (kind) {
-    case chooser::VolumeKind::Removable:
-        return style()->standardIcon(QStyle::SP_DriveFDIcon);
-    case chooser::VolumeKind::Network:
-        return style()->standardIcon(QStyle::SP_DriveNetIcon);
-    case chooser::VolumeKind::CD:
-        return style()->standardIcon(QStyle::SP_DriveCDIcon);
-    case chooser::VolumeKind::Fixed:
-    case chooser::VolumeKind::Ram:
-        break;
-    }
-    return style()->standardIcon(QStyle::SP_DriveHDIcon);
-}
-
-QIcon TForm2::currentFolderIcon() const
-{
-    // Not every style draws an opened linked folder; the linked folder is
-    // the next best icon of its own.
-    const QIcon icon = style()->standardIcon(QStyle::SP_DirLinkOpenIcon);
-    return icon.isNull() ? style()->standardIcon(QStyle::SP_DirLinkIcon) : icon;
+    ui::showVolumes(DriveComboBox1, folder_);
 }
 
 void TForm2::rebuildFolderList()
 {
-    DirectoryListBox1->clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    QDir dir(QDir::fromNativeSeparators(folder_));
-    QStringList chain; // from the folder up to the root
-    for (;;) {
-        chain.prepend(dir.absolutePath());
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-    QTreeWidgetItem *parentItem = nullptr;
-    for (qsizetype i = 0; i < chain.size(); ++i) {
-        const bool isCurrent = i == chain.size() - 1;
-        const QString name =
-            i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
-        auto *item =
-            parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(DirectoryListBox1);
-        item->setText(0, name);
-        item->setIcon(0, isCurrent ? currentFolderIcon() : openIcon);
-        item->setData(0, kPathRole, QDir::toNativeSeparators(chain[i]));
-        parentItem = item;
-    }
-    if (parentItem) {
-        for (const QString &name : chooser::listSubfolders(chain.constLast())) {
-            auto *item = new QTreeWidgetItem(parentItem);
-            item->setText(0, name);
-            item->setIcon(0, closedIcon);
-            item->setData(0, kPathRole, chooser::fileInFolder(chain.constLast(), name));
-        }
-        DirectoryListBox1->expandAll();
-        DirectoryListBox1->setCurrentItem(parentItem);
-    }
+    ui::showFolderTree(DirectoryListBox1, folder_);
 }
 
 void TForm2::showFolderLabel()
@@ -417,16 +356,8 @@ void TForm2::BitBtn1Click()
                                       : project::pagesOfListing(folder, listed);
             });
         // The files left out are told once, at the end, however the load ends.
-        std::optional<platform::PlatformError> failure;
-        try {
-            Form1->takePagesIntoProject(taken.pages);
-        } catch (const platform::PlatformError &error) {
-            failure = error;
-        }
-        if (taken.leftOut.any())
-            showErrorBox(project::leftOutMessage(taken.leftOut));
-        if (failure)
-            throw *failure;
+        runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+                    [&] { Form1->takePagesIntoProject(taken.pages); });
     });
 }
 
@@ -524,7 +455,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (QTreeWidgetItem *item = DirectoryListBox1->currentItem())
-                openFolder(item->data(0, kPathRole).toString());
+                openFolder(item->data(0, ui::folderPathRole).toString());
             return true;
         }
     }

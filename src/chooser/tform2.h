@@ -79,8 +79,6 @@ private:
     void layOutControls();
     void rebuildFolderList();
     void fillDrives();
-    QIcon driveIcon(chooser::VolumeKind kind) const;
-    QIcon currentFolderIcon() const;
     void showFolderLabel();
     void fileSelected();
     void driveChosen(int index);

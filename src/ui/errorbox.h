@@ -23,3 +23,19 @@ template <typename Command> void guarded(Command &&command)
         showErrorBox(QStringLiteral("Out of memory"));
     }
 }
+
+// Runs a command and then shows `message` (unless it is empty) in the error
+// box however the command ends: a platform error it throws goes on after the
+// message, so that what was left undone is told as well.
+template <typename Command> void runThenTell(const QString &message, Command &&command)
+{
+    try {
+        std::forward<Command>(command)();
+    } catch (const platform::PlatformError &) {
+        if (!message.isEmpty())
+            showErrorBox(message);
+        throw;
+    }
+    if (!message.isEmpty())
+        showErrorBox(message);
+}

@@ -13,6 +13,7 @@
 #include "project/pagelisting.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
+#include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
 #include "ui/prompting.h"
@@ -44,7 +45,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <optional>
 
 TWizardForm *WizardForm = nullptr;
 
@@ -54,7 +54,6 @@ using ui::named;
 
 namespace {
 
-const int kPathRole = Qt::UserRole;
 const int kWidth = 500;
 const int kHeight = 340;
 
@@ -118,22 +117,6 @@ QPixmap welcomePicture()
     return picture;
 }
 
-QIcon driveIcon(const QStyle *style, chooser::VolumeKind kind)
-{
-    switch (kind) {
-    case chooser::VolumeKind::Removable:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
-    case chooser::VolumeKind::Network:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    case chooser::VolumeKind::CD:
-        return style->standardIcon(QStyle::SP_DriveCDIcon);
-    case chooser::VolumeKind::Fixed:
-    case chooser::VolumeKind::Ram:
-        break;
-    }
-    return style->standardIcon(QStyle::SP_DriveHDIcon);
-}
-
 QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &caption)
 {
     QLabel *label = makeLabel(parent, name, caption);
@@ -185,7 +168,9 @@ void TWizardForm::createControls()
     for (QPushButton *cancel : {CancelBtn, BitBtn2, BitBtn3, BitBtn4})
         connect(cancel, &QPushButton::clicked, this, &TWizardForm::CancelBtnClick);
     connect(DirectoryListBoxWiz1, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem *item) { openFolder(item->data(0, kPathRole).toString()); });
+            [this](QTreeWidgetItem *item) {
+                openFolder(item->data(0, ui::folderPathRole).toString());
+            });
     connect(DriveComboBoxWiz1, &QComboBox::activated, this, &TWizardForm::driveChosen);
     DirectoryListBoxWiz1->installEventFilter(this);
 }
@@ -435,8 +420,8 @@ bool TWizardForm::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         QTreeWidgetItem *item = DirectoryListBoxWiz1->currentItem();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item &&
-            item->data(0, kPathRole).toString() != folder_) {
-            openFolder(item->data(0, kPathRole).toString());
+            item->data(0, ui::folderPathRole).toString() != folder_) {
+            openFolder(item->data(0, ui::folderPathRole).toString());
             return true;
         }
     }
@@ -447,52 +432,12 @@ bool TWizardForm::eventFilter(QObject *watched, QEvent *event)
 
 void TWizardForm::rebuildFolderList()
 {
-    DirectoryListBoxWiz1->clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    QIcon currentIcon = style()->standardIcon(QStyle::SP_DirLinkOpenIcon);
-    if (currentIcon.isNull())
-        currentIcon = style()->standardIcon(QStyle::SP_DirLinkIcon);
-    QDir dir(QDir::fromNativeSeparators(folder_));
-    QStringList chain; // from the root down to the folder
-    for (;;) {
-        chain.prepend(dir.absolutePath());
-        if (dir.isRoot() || !dir.cdUp())
-            break;
-    }
-    QTreeWidgetItem *parentItem = nullptr;
-    for (qsizetype i = 0; i < chain.size(); ++i) {
-        const QString name =
-            i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
-        auto *item = parentItem ? new QTreeWidgetItem(parentItem)
-                                : new QTreeWidgetItem(DirectoryListBoxWiz1);
-        item->setText(0, name);
-        item->setIcon(0, i == chain.size() - 1 ? currentIcon : openIcon);
-        item->setData(0, kPathRole, QDir::toNativeSeparators(chain[i]));
-        parentItem = item;
-    }
-    if (!parentItem)
-        return;
-    for (const QString &name : chooser::listSubfolders(chain.constLast())) {
-        auto *item = new QTreeWidgetItem(parentItem);
-        item->setText(0, name);
-        item->setIcon(0, closedIcon);
-        item->setData(0, kPathRole, chooser::fileInFolder(chain.constLast(), name));
-    }
-    DirectoryListBoxWiz1->expandAll();
-    DirectoryListBoxWiz1->setCurrentItem(parentItem);
+    ui::showFolderTree(DirectoryListBoxWiz1, folder_);
 }
 
 void TWizardForm::fillDrives()
 {
-    DriveComboBoxWiz1->clear();
-    const QString current = QStorageInfo(folder_).rootPath();
-    for (const chooser::Volume &volume : chooser::readyVolumes()) {
-        DriveComboBoxWiz1->addItem(driveIcon(style(), chooser::volumeKind(volume)),
-                                   chooser::volumeCaption(volume), volume.rootPath);
-        if (volume.rootPath == current)
-            DriveComboBoxWiz1->setCurrentIndex(DriveComboBoxWiz1->count() - 1);
-    }
+    ui::showVolumes(DriveComboBoxWiz1, folder_);
 }
 
 void TWizardForm::readFileList()
@@ -501,7 +446,7 @@ void TWizardForm::readFileList()
     FileListBoxWiz1->clear();
     FileListBoxWiz1->setUpdatesEnabled(false);
     for (const QString &name : chooser::listFolderFiles(folder_, fileMask()))
-        new QListWidgetItem(documentIcon, name, FileListBoxWiz1);
+        FileListBoxWiz1->addItem(new QListWidgetItem(documentIcon, name));
     FileListBoxWiz1->setUpdatesEnabled(true);
 }
 
@@ -567,16 +512,8 @@ void TWizardForm::directoryStep()
     // The folders it could not read, and the files it left out, are told
     // once, at the end, however the step ends.
     const project::FolderPages taken = project::folderTreePages(folder_, fileMask());
-    std::optional<platform::PlatformError> failure;
-    try {
-        takeFolderIntoProject(taken.pages);
-    } catch (const platform::PlatformError &error) {
-        failure = error;
-    }
-    if (taken.leftOut.any())
-        showErrorBox(project::leftOutMessage(taken.leftOut));
-    if (failure)
-        throw *failure;
+    runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+                [&] { takeFolderIntoProject(taken.pages); });
 }
 
 void TWizardForm::takeFolderIntoProject(const QStringList &pages)

@@ -1,0 +1,94 @@
+#include "ui/folderviews.h"
+
+#include "chooser/folderlisting.h"
+#include "chooser/folderpaths.h"
+#include "chooser/volumes.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace ui {
+
+static_assert(folderPathRole == Qt::UserRole);
+
+namespace {
+
+QIcon driveIcon(const QStyle *style, chooser::VolumeKind kind)
+{
+    switch (kind) {
+    case chooser::VolumeKind::Removable:
+        return style->standardIcon(QStyle::SP_DriveFDIcon);
+    case chooser::VolumeKind::Network:
+        return style->standardIcon(QStyle::SP_DriveNetIcon);
+    case chooser::VolumeKind::CD:
+        return style->standardIcon(QStyle::SP_DriveCDIcon);
+    case chooser::VolumeKind::Fixed:
+    case chooser::VolumeKind::Ram:
+        break;
+    }
+    return style->standardIcon(QStyle::SP_DriveHDIcon);
+}
+
+QIcon currentFolderIcon(const QStyle *style)
+{
+    // Not every style draws an opened linked folder; the linked folder is
+    // the next best icon of its own.
+    const QIcon icon = style->standardIcon(QStyle::SP_DirLinkOpenIcon);
+    return icon.isNull() ? style->standardIcon(QStyle::SP_DirLinkIcon) : icon;
+}
+
+} // namespace
+
+void showFolderTree(QTreeWidget *list, const QString &folder)
+{
+    list->clear();
+    const QStyle *style = list->style();
+    const QIcon openIcon = style->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style->standardIcon(QStyle::SP_DirClosedIcon);
+    QDir dir(QDir::fromNativeSeparators(folder));
+    QStringList chain; // from the root down to the folder
+    for (;;) {
+        chain.prepend(dir.absolutePath());
+        if (dir.isRoot() || !dir.cdUp())
+            break;
+    }
+    QTreeWidgetItem *parentItem = nullptr;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const bool isCurrent = i == chain.size() - 1;
+        const QString name =
+            i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
+        auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(list);
+        item->setText(0, name);
+        item->setIcon(0, isCurrent ? currentFolderIcon(style) : openIcon);
+        item->setData(0, folderPathRole, QDir::toNativeSeparators(chain[i]));
+        parentItem = item;
+    }
+    if (!parentItem)
+        return;
+    for (const QString &name : chooser::listSubfolders(chain.constLast())) {
+        auto *item = new QTreeWidgetItem(parentItem);
+        item->setText(0, name);
+        item->setIcon(0, closedIcon);
+        item->setData(0, folderPathRole, chooser::fileInFolder(chain.constLast(), name));
+    }
+    list->expandAll();
+    list->setCurrentItem(parentItem);
+}
+
+void showVolumes(QComboBox *drives, const QString &folder)
+{
+    drives->clear();
+    const QString current = QStorageInfo(folder).rootPath();
+    for (const chooser::Volume &volume : chooser::readyVolumes()) {
+        drives->addItem(driveIcon(drives->style(), chooser::volumeKind(volume)),
+                        chooser::volumeCaption(volume), volume.rootPath);
+        if (volume.rootPath == current)
+            drives->setCurrentIndex(drives->count() - 1);
+    }
+}
+
+} // namespace ui

@@ -11,6 +11,7 @@
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
+#include "consoleprompter.h"
 #include "editor/tform3.h"
 #include "platform/prompter.h"
 #include "ui/listbox.h"
@@ -27,28 +28,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-class ConsolePrompter : public platform::Prompter
-{
-public:
-    void plain(QWidget *, const QString &text) override { say("message", text); }
-    void information(QWidget *, const QString &text) override { say("information", text); }
-    void error(QWidget *, const QString &text) override { say("error", text); }
-    platform::Answer confirm(QWidget *, const QString &text, platform::ConfirmButtons) override
-    {
-        say("question", text);
-        return platform::Answer::Cancel;
-    }
-    QString openFileName(QWidget *, const platform::FileDialogRequest &) override { return {}; }
-    QString saveFileName(QWidget *, const platform::FileDialogRequest &) override { return {}; }
-    void showModal(QWidget *) override {}
-
-private:
-    static void say(const char *kind, const QString &text)
-    {
-        std::fprintf(stderr, "%s: %s\n", kind, qPrintable(text));
-    }
-};
 
 double peakMegabytes()
 {

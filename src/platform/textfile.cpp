@@ -361,16 +361,29 @@ QStringList splitListText(const QString &text)
     return entries;
 }
 
+namespace {
+
+// A character that would end an entry of a list, or the text of one.
+bool breaksTheEntry(QChar ch)
+{
+    return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar::LineSeparator ||
+           ch == QChar::ParagraphSeparator || ch == QChar(u'\0');
+}
+
+} // namespace
+
+bool isOneLine(QStringView text)
+{
+    return std::none_of(text.begin(), text.end(), breaksTheEntry);
+}
+
 QString flattenedToOneLine(QStringView text)
 {
     QString line;
     line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
-        const bool breaks = ch == QLatin1Char('\r') || ch == QLatin1Char('\n') ||
-                            ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator ||
-                            ch == QChar(u'\0');
-        if (!breaks) {
+        if (!breaksTheEntry(ch)) {
             line += ch;
             continue;
         }

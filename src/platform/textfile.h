@@ -80,6 +80,8 @@ QStringList splitListText(const QString &text);
 // U+2029) and each NUL becomes one space, so that it stays one entry when the
 // list is written and read back.
 QString flattenedToOneLine(QStringView text);
+// Whether the text stays as it is through that: it holds none of them.
+bool isOneLine(QStringView text);
 
 // A list file's bytes, and the entries read back from such bytes (the text
 // ends at a NUL); a list file is written and read through these two.

@@ -11,11 +11,7 @@ namespace project {
 
 bool projectFilesCanHold(const QString &entry)
 {
-    // What flattenedToOneLine would change, found without making its copy.
-    return std::none_of(entry.cbegin(), entry.cend(), [](QChar ch) {
-        return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar::LineSeparator ||
-               ch == QChar::ParagraphSeparator || ch == QChar(u'\0');
-    });
+    return platform::isOneLine(entry);
 }
 
 FolderPages pagesOfListing(const QString &folder, const chooser::FolderFiles &listing)
@@ -61,11 +57,6 @@ FolderPages folderPages(const QString &folder, const QString &mask, bool withSub
 QStringList pagesOfNames(const QString &folder, const QStringList &names)
 {
     return pagesOfListing(folder, {names, 0, {}}).pages;
-}
-
-QStringList pagesOfFolder(const QString &folder, const QString &mask)
-{
-    return folderPages(folder, mask).pages;
 }
 
 QString leftOutMessage(const project::LeftOutFiles &leftOut)

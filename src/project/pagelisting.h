@@ -44,9 +44,7 @@ FolderPages folderTreePages(const QString &folder, const QString &mask);
 // The pages a load takes, with subfolders or without.
 FolderPages folderPages(const QString &folder, const QString &mask, bool withSubfolders);
 
-// The pages alone, for file names listed already (the chooser's file list)
-// and for a folder and mask.
+// The pages alone, for file names listed already (the wizard's file list).
 QStringList pagesOfNames(const QString &folder, const QStringList &names);
-QStringList pagesOfFolder(const QString &folder, const QString &mask);
 
 } // namespace project

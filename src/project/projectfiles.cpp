@@ -38,11 +38,6 @@ QByteArray projectFileBytes(const QStringList &entries)
 
 } // namespace
 
-void writeProjectFile(const QString &name, const QStringList &entries)
-{
-    platform::writeFilesTogether({{name, projectFileBytes(entries), name}});
-}
-
 void writeProject(const QStringList &pages, const QStringList &descriptions)
 {
     // Both or neither: a new l1 beside the old l2 would pair every page with

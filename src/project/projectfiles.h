@@ -18,11 +18,9 @@ bool savedProjectExists();
 
 // The entries of a project file; throws "Cannot open file l1" (or l2).
 QStringList readProjectFile(const QString &name);
-// Replaces a project file, whole or not at all, one entry a line (a line break
-// or NUL inside an entry written as a space); throws "Cannot create file l1"
-// (or l2).
-void writeProjectFile(const QString &name, const QStringList &entries);
-// Replaces both project files, or neither when one cannot be written.
+// Replaces both project files, whole or not at all, one entry a line (a line
+// break or NUL inside an entry written as a space); neither is replaced when
+// one cannot be written. Throws "Cannot create file l1" (or l2).
 void writeProject(const QStringList &pages, const QStringList &descriptions);
 
 } // namespace project

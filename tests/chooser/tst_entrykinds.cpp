@@ -125,7 +125,7 @@ private Q_SLOTS:
         QCOMPARE(taken.leftOut.lineBreakPaths, lineBreaks);
         QCOMPARE(taken.leftOut.notUtf8Names, notUtf8);
         QCOMPARE(taken.leftOut.any(), lineBreaks + notUtf8 > 0);
-        QCOMPARE(project::pagesOfFolder(dir.path(), mask), expected);
+        QCOMPARE(project::folderPages(dir.path(), mask).pages, expected);
     }
 
     // A folder whose own path holds a line break gives no page at all.

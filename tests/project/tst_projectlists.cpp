@@ -90,7 +90,7 @@ private Q_SLOTS:
         site.write(QStringLiteral("A.html"), "a");
         site.write(QStringLiteral("note.txt"), "n");
         site.write(QStringLiteral(".hidden.htm"), "h");
-        const QStringList pages = project::pagesOfFolder(site.path(), QStringLiteral("*.htm*"));
+        const QStringList pages = project::folderPages(site.path(), QStringLiteral("*.htm*")).pages;
         QCOMPARE(pages, QStringList({site.file(QStringLiteral(":colon.htm")),
                                      site.file(QStringLiteral("A.html")),
                                      site.file(QStringLiteral("b.htm"))}));

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QSet>
-#include <algorithm>
 
 namespace project {
 

@@ -399,13 +399,18 @@ QByteArray listFileBytes(const QStringList &entries)
     return joinListText(entries).toUtf8();
 }
 
-QStringList entriesOfListFile(QByteArray bytes)
+QString listTextOfFile(QByteArray bytes)
 {
     // The text ends at a NUL: whatever follows is no part of it and must not
     // decide how the text before it is read.
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
         bytes.truncate(nul);
-    return splitListText(decodeText(bytes).text);
+    return decodeText(bytes).text;
+}
+
+QStringList entriesOfListFile(QByteArray bytes)
+{
+    return splitListText(listTextOfFile(std::move(bytes)));
 }
 
 QStringList readListFile(const QString &path, const QString &nameInErrors)
@@ -415,6 +420,17 @@ QStringList readListFile(const QString &path, const QString &nameInErrors)
         return entriesOfListFile(bytes);
     } catch (const std::bad_alloc &) {
         throw outOfMemoryFor(nameInErrors, bytes.size());
+    }
+}
+
+QString readListText(const QString &path, const QString &nameInErrors)
+{
+    QByteArray bytes = readFileBytes(path, nameInErrors);
+    const qsizetype size = bytes.size();
+    try {
+        return listTextOfFile(std::move(bytes));
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(nameInErrors, size);
     }
 }
 

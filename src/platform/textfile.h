@@ -87,10 +87,14 @@ bool isOneLine(QStringView text);
 // ends at a NUL); a list file is written and read through these two.
 QByteArray listFileBytes(const QStringList &entries);
 QStringList entriesOfListFile(QByteArray bytes);
+// The text of a list file's bytes, up to a NUL, line breaks as the file has
+// them: splitListText of it gives entriesOfListFile.
+QString listTextOfFile(QByteArray bytes);
 
 // A list file; errors name the file as `nameInErrors` ("l1", "1.tmp" with
 // its folder, ...).
 QStringList readListFile(const QString &path, const QString &nameInErrors);
+QString readListText(const QString &path, const QString &nameInErrors);
 void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors);
 
 } // namespace platform

@@ -2,27 +2,159 @@
 
 #include "platform/textfile.h"
 
+#include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 namespace writers {
 
 namespace {
 
 const QChar kQuote = QLatin1Char('"');
 
+// Runs `work(from, to)` over the rows [0, count) in a few slices on several
+// threads when there are many rows: a large project has a line per page.
+void inSlices(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work)
+{
+    constexpr qsizetype rowsPerSlice = 4096;
+    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
+    const qsizetype slices =
+        std::clamp<qsizetype>(count / rowsPerSlice, 1, std::min<qsizetype>(cores, 16));
+    const qsizetype sliceSize = (count + slices - 1) / slices;
+    std::vector<std::exception_ptr> failures(size_t(slices), nullptr);
+    std::vector<std::thread> helpers;
+    qsizetype from = 0;
+    try {
+        for (; slices > 1 && from + sliceSize < count; from += sliceSize)
+            helpers.emplace_back([&work, &failure = failures[helpers.size()], from, sliceSize] {
+                try {
+                    work(from, from + sliceSize);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            });
+    } catch (const std::system_error &) {
+        // No more threads to be had: this one does the rest.
+    }
+    try {
+        work(from, count);
+    } catch (...) {
+        failures.back() = std::current_exception();
+    }
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (const std::exception_ptr &failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 // Replaces each page entry of the scratch list by `lineOf(page, description)`
-// in order, stopping at the first page without a description.
+// in order, stopping at the first page without a description. `lineOf` is
+// called on several threads.
 ScratchList bodyOf(const QStringList &pages, const QStringList &descriptions,
                    const std::function<QString(const QString &, const QString &)> &lineOf)
 {
     ScratchList scratch{pages};
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i >= descriptions.size()) {
-            scratch.missingDescription = i;
-            break;
-        }
-        scratch.lines[i] = lineOf(pages[i], descriptions[i]);
-    }
+    const qsizetype described = std::min(pages.size(), descriptions.size());
+    if (described < pages.size())
+        scratch.missingDescription = described;
+    QString *lines = scratch.lines.data(); // detached here, before the threads
+    inSlices(described, [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            lines[i] = lineOf(pages[i], descriptions[i]);
+    });
     return scratch;
 }
+
+// Builds the pane text of a text given in pieces, as splitting the whole
+// text into list entries (platform::splitListText) and joining them with
+// '\n' would: the text ends at its first NUL, each CR LF, lone CR and lone
+// LF ends a line, and the line break after the last line is dropped. One
+// pass, with no list of lines in between: a large project's code is
+// millions of characters.
+class PaneTextBuilder
+{
+public:
+    explicit PaneTextBuilder(qsizetype expectedSize) { text_.reserve(expectedSize); }
+
+    // Text as it comes.
+    void append(QStringView piece)
+    {
+        qsizetype from = 0;
+        while (!ended_ && from < piece.size()) {
+            const qsizetype special = nextSpecial(piece, from);
+            if (special > from) {
+                text_ += piece.sliced(from, special - from);
+                afterCarriageReturn_ = false;
+            }
+            if (special == piece.size())
+                return;
+            const QChar ch = piece[special];
+            if (ch == QChar(u'\0')) {
+                ended_ = true;
+            } else if (ch == QLatin1Char('\n') && afterCarriageReturn_) {
+                afterCarriageReturn_ = false; // the second half of a CR LF
+            } else {
+                text_ += QLatin1Char('\n');
+                afterCarriageReturn_ = ch == QLatin1Char('\r');
+            }
+            from = special + 1;
+        }
+    }
+
+    // The lines of a list text (up to its NUL), each followed by CR LF, as
+    // joinListText writes the entries that splitListText gives.
+    void appendListText(QStringView listText)
+    {
+        if (const qsizetype nul = listText.indexOf(QChar(u'\0')); nul >= 0)
+            listText = listText.first(nul);
+        qsizetype from = 0;
+        while (!ended_ && from < listText.size()) {
+            const qsizetype special = nextSpecial(listText, from);
+            append(listText.sliced(from, special - from));
+            if (special == listText.size()) {
+                endLine(); // the last line, without a break of its own
+                return;
+            }
+            endLine();
+            from = special + 1;
+            if (listText[special] == QLatin1Char('\r') && from < listText.size() &&
+                listText[from] == QLatin1Char('\n'))
+                ++from;
+        }
+    }
+
+    QString take()
+    {
+        if (text_.endsWith(QLatin1Char('\n')))
+            text_.chop(1);
+        return std::move(text_);
+    }
+
+private:
+    static qsizetype nextSpecial(QStringView text, qsizetype from)
+    {
+        const auto found = std::find_if(text.begin() + from, text.end(), [](QChar ch) {
+            return ch == QLatin1Char('\r') || ch == QLatin1Char('\n') || ch == QChar(u'\0');
+        });
+        return found - text.begin();
+    }
+
+    // A CR LF given as text: whatever came before, it ends one line.
+    void endLine()
+    {
+        if (ended_)
+            return;
+        text_ += QLatin1Char('\n');
+        afterCarriageReturn_ = false;
+    }
+
+    QString text_;
+    bool afterCarriageReturn_ = false;
+    bool ended_ = false;
+};
 
 } // namespace
 
@@ -64,10 +196,12 @@ ScratchList menuBody(const QStringList &pages, const QStringList &descriptions,
 
 QStringList arrayAddressBody(const QStringList &pages, const QString &basePath, PathStyle style)
 {
-    QStringList elements;
-    elements.reserve(pages.size());
-    for (qsizetype i = 0; i < pages.size(); ++i)
-        elements << arrayElement(linkPath(basePath, pages[i], style), i == pages.size() - 1);
+    QStringList elements(pages.size());
+    QString *element = elements.data();
+    inSlices(pages.size(), [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            element[i] = arrayElement(linkPath(basePath, pages[i], style), i == pages.size() - 1);
+    });
     return elements;
 }
 
@@ -78,8 +212,21 @@ QString paneTextOfLines(const QStringList &lines)
 
 QString joinedPaneText(const QString &headText, const QStringList &body, const QString &tailText)
 {
-    return paneTextOfLines(
-        platform::splitListText(headText + platform::joinListText(body) + tailText));
+    const QString bodyText = platform::joinListText(body);
+    PaneTextBuilder text(headText.size() + bodyText.size() + tailText.size());
+    text.append(headText);
+    text.append(bodyText);
+    text.append(tailText);
+    return text.take();
+}
+
+QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QStringView tailText)
+{
+    PaneTextBuilder text(headText.size() + bodyText.size() + tailText.size() + 2);
+    text.append(headText);
+    text.appendListText(bodyText);
+    text.append(tailText);
+    return text.take();
 }
 
 QString arrayPaneText(const QStringList &addressElements, const QStringList &descriptions)

@@ -50,6 +50,9 @@ QString paneTextOfLines(const QStringList &lines);
 // pane's text: the head's lines, the body lines and the tail's lines, with no
 // blank line at either join and none at the end.
 QString joinedPaneText(const QString &headText, const QStringList &body, const QString &tailText);
+// The same with the body given as the text of a list file (its lines are
+// the lines splitListText gives).
+QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QStringView tailText);
 
 // The two arrays: "MyURLs=new Array(" followed on its line by the address
 // elements read back from the temporary file and ")" on a line of its own,

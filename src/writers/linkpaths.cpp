@@ -1,6 +1,7 @@
 #include "writers/linkpaths.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -40,20 +41,32 @@ qsizetype folderPartLength(const QString &path, PathStyle style)
 
 // The folder names of a folder part without its drive: each separator starts
 // a name running to the next one. Text before the first separator and the
-// empty name after the last one are not names.
-QStringList folderNames(const QString &folder, QChar separator)
+// empty name after the last one are not names. The names are views into the
+// folder part: a table of contents makes one link per page.
+using FolderNames = QVarLengthArray<QStringView, 16>;
+
+FolderNames folderNames(QStringView folder, QChar separator)
 {
-    QStringList names = folder.split(separator);
-    names.removeFirst();
-    if (!names.isEmpty() && names.last().isEmpty())
-        names.removeLast();
-    return names;
+    FolderNames names;
+    qsizetype start = folder.indexOf(separator);
+    if (start < 0)
+        return names;
+    for (++start;;) {
+        const qsizetype next = folder.indexOf(separator, start);
+        if (next < 0) {
+            if (start < folder.size())
+                names.append(folder.sliced(start));
+            return names;
+        }
+        names.append(folder.sliced(start, next - start));
+        start = next + 1;
+    }
 }
 
-bool sameName(const QString &a, const QString &b, PathStyle style)
+bool sameName(QStringView a, QStringView b, PathStyle style)
 {
     const auto sensitivity = style == PathStyle::Windows ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    return QString::compare(a, b, sensitivity) == 0;
+    return a.compare(b, sensitivity) == 0;
 }
 
 } // namespace
@@ -87,10 +100,10 @@ QString relativePath(const QString &base, const QString &target, PathStyle style
     const QChar separator = separatorOf(style);
     const qsizetype baseFolderLength = folderPartLength(base, style);
     const qsizetype targetFolderLength = folderPartLength(target, style);
-    const QStringList baseNames =
-        folderNames(base.left(baseFolderLength).mid(baseDriveLength), separator);
-    const QStringList targetNames =
-        folderNames(target.left(targetFolderLength).mid(targetDriveLength), separator);
+    const FolderNames baseNames =
+        folderNames(QStringView(base).first(baseFolderLength).mid(baseDriveLength), separator);
+    const FolderNames targetNames = folderNames(
+        QStringView(target).first(targetFolderLength).mid(targetDriveLength), separator);
 
     qsizetype common = 0;
     while (common < baseNames.size() && common < targetNames.size() &&
@@ -98,11 +111,17 @@ QString relativePath(const QString &base, const QString &target, PathStyle style
         ++common;
 
     QString result;
-    for (qsizetype i = common; i < baseNames.size(); ++i)
-        result += QLatin1String("..") + separator;
-    for (qsizetype i = common; i < targetNames.size(); ++i)
-        result += targetNames[i] + separator;
-    return result + target.mid(targetFolderLength);
+    result.reserve(3 * (baseNames.size() - common) + target.size());
+    for (qsizetype i = common; i < baseNames.size(); ++i) {
+        result += QLatin1String("..");
+        result += separator;
+    }
+    for (qsizetype i = common; i < targetNames.size(); ++i) {
+        result += targetNames[i];
+        result += separator;
+    }
+    result += QStringView(target).sliced(targetFolderLength);
+    return result;
 }
 
 QString removeTheBackSlash(const QString &text)
@@ -114,10 +133,13 @@ QString removeTheBackSlash(const QString &text)
 
 namespace {
 
+// The control characters are U+0000 to U+001F and U+007F to U+009F, a set
+// that Unicode keeps fixed.
 bool needsEncoding(QChar ch)
 {
-    return ch == QLatin1Char('%') || ch == QLatin1Char('#') || ch == QLatin1Char('?') ||
-           ch == QLatin1Char('"') || ch.category() == QChar::Other_Control;
+    const char16_t code = ch.unicode();
+    return code == u'%' || code == u'#' || code == u'?' || code == u'"' || code < 0x20 ||
+           (code >= 0x7F && code <= 0x9F);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
+#include "platform/textfile.h"
 #include "writers/codelines.h"
 #include "writers/tempfile.h"
 #include "writers/templates.h"
@@ -12,13 +13,14 @@ namespace writers {
 
 namespace {
 
-QStringList throughTemporaryFile(const CodeInput &input, const QStringList &lines)
+// The text of the temporary file, written and read back.
+QString throughTemporaryFile(const CodeInput &input, const QStringList &lines)
 {
     if (input.withoutTemporaryFile)
-        return linesAsReadBack(lines);
+        return textAsReadBack(lines);
     const QString name = tempFileName(input.projectDirectory, input.style);
     writeTempFile(name, lines);
-    return readTempFile(name);
+    return readTempFileText(name);
 }
 
 QStringList takeBody(const ScratchList &body, QStringList &scratch)
@@ -88,13 +90,13 @@ QString writeProjectCode(CodeKind kind, const CodeInput &input, QStringList &scr
     case CodeKind::Toc: {
         const QStringList body = takeBody(
             tocBody(input.pages, input.descriptions, input.basePath, input.style), scratch);
-        return joinedPaneText(input.head, throughTemporaryFile(input, body), input.tail);
+        return joinedPaneTextOfListText(input.head, throughTemporaryFile(input, body), input.tail);
     }
     case CodeKind::MenuWithButton:
     case CodeKind::MenuWithoutButton: {
         const QStringList body =
             takeBody(menuBody(input.pages, input.descriptions, fullPathOfEntry), scratch);
-        return joinedPaneText(input.head, throughTemporaryFile(input, body), input.tail);
+        return joinedPaneTextOfListText(input.head, throughTemporaryFile(input, body), input.tail);
     }
     case CodeKind::Arrays: {
         scratch = arrayAddressBody(input.pages, input.basePath, input.style);
@@ -102,7 +104,8 @@ QString writeProjectCode(CodeKind kind, const CodeInput &input, QStringList &scr
         // without a title stops the writer before anything is written.
         if (input.descriptions.size() < input.pages.size())
             throw platform::listIndexOutOfBounds(input.descriptions.size());
-        return arrayPaneText(throughTemporaryFile(input, scratch), input.descriptions);
+        return arrayPaneText(platform::splitListText(throughTemporaryFile(input, scratch)),
+                             input.descriptions);
     }
     }
     return {};

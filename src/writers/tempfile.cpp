@@ -23,9 +23,19 @@ QStringList readTempFile(const QString &name)
     return platform::readListFile(name, name);
 }
 
+QString readTempFileText(const QString &name)
+{
+    return platform::readListText(name, name);
+}
+
 QStringList linesAsReadBack(const QStringList &lines)
 {
     return platform::entriesOfListFile(platform::listFileBytes(lines));
+}
+
+QString textAsReadBack(const QStringList &lines)
+{
+    return platform::listTextOfFile(platform::listFileBytes(lines));
 }
 
 } // namespace writers

@@ -1,9 +1,11 @@
 #include "platform/errors.h"
+#include "platform/textfile.h"
 #include "writers/codelines.h"
 #include "writers/tempfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +132,38 @@ private Q_SLOTS:
         const QString text = writers::joinedPaneText(head(), body, tail());
         QCOMPARE(text.split(QLatin1Char('\n')), QStringList({"<HTML>", "<!--start-->"}) + body +
                                                     QStringList({"<!--end-->", "</HTML>"}));
+    }
+
+    // The joins are made in one pass over the text; they must give what
+    // splitting the whole text into lines and joining them gives, for any
+    // mix of line breaks and NULs in the head, the body and the tail.
+    void joiningInOnePassMatchesSplittingTheWholeText()
+    {
+        QRandomGenerator random(20261224);
+        const QChar alphabet[] = {QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('\r'),
+                                  QLatin1Char('\n'), QChar(u'\0')};
+        const auto someText = [&] {
+            QString text;
+            for (int n = random.bounded(7); n > 0; --n)
+                text += alphabet[random.bounded(int(std::size(alphabet)))];
+            return text;
+        };
+        const auto splitAndJoin = [](const QString &text) {
+            return platform::splitListText(text).join(QLatin1Char('\n'));
+        };
+        for (int round = 0; round < 20000; ++round) {
+            const QString head = someText(), tail = someText(), bodyText = someText();
+            QStringList body;
+            for (int n = random.bounded(4); n > 0; --n)
+                body << someText();
+            const QString fromLines = writers::joinedPaneText(head, body, tail);
+            QCOMPARE(fromLines, splitAndJoin(head + platform::joinListText(body) + tail));
+            // The body as a list file's text: its lines are what splitting it gives.
+            const QString fromText = writers::joinedPaneTextOfListText(head, bodyText, tail);
+            QCOMPARE(fromText,
+                     splitAndJoin(head + platform::joinListText(platform::splitListText(bodyText)) +
+                                  tail));
+        }
     }
 
     void arrays_data()

@@ -204,7 +204,7 @@ void TForm1::createControls()
     panes::keepPlainLineBreaks(RichEdit2);
     setHint(RichEdit2, QStringLiteral("Right click the mouse to open this page in the editor."));
 
-    ListBox3 = named(new QListWidget(c), "ListBox3");
+    ListBox3 = named(new ListBox(c), "ListBox3");
     ListBox3->hide();
 
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);

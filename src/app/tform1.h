@@ -12,7 +12,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
@@ -66,7 +65,7 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;            // preview pane's file label
     QPlainTextEdit *RichEdit2 = nullptr; // preview pane
-    QListWidget *ListBox3 = nullptr;     // scratch list of the writers
+    ListBox *ListBox3 = nullptr;         // scratch list of the writers
 
     // Main menu.
     QMenu *File1 = nullptr;

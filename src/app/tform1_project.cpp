@@ -32,9 +32,9 @@ namespace {
 
 void swapEntries(ListBox *list, int row, int other)
 {
-    const QString text = list->item(row)->text();
-    list->item(row)->setText(list->item(other)->text());
-    list->item(other)->setText(text);
+    const QString text = list->entry(row);
+    list->setEntry(row, list->entry(other));
+    list->setEntry(other, text);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void TForm1::replaceSelectedDescription()
     project::ProjectLists lists = projectLists();
     if (!lists.replaceDescription(row, Edit1->text()))
         return;
-    ListBox2->item(row)->setText(lists.descriptions[row]);
+    ListBox2->setEntry(row, lists.descriptions[row]);
     ListBox2->selectRow(row);
     RichEdit1->clear();
     ListBox3->clear();

@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -78,8 +77,8 @@ void TForm1::InsertTitleButton2Click()
         // Without a selected entry the title has no description to go to.
         if (found.search.title && row >= 0 && row < ListBox2->count()) {
             const QString title = found.title();
-            ListBox2->item(row)->setText(title.isEmpty() ? writers::titleNotFoundMarker.toString()
-                                                         : title);
+            ListBox2->setEntry(row,
+                               title.isEmpty() ? writers::titleNotFoundMarker.toString() : title);
             Edit1->setText(title);
         }
         showProjectNotSaved(Label7);
@@ -107,11 +106,8 @@ void TForm1::takeTitlesOfAllPages()
             // whenever the window paints; laying them out for every page
             // would cost more than reading the page. Only the rows taken
             // since the last time can have changed.
-            for (; shown < done && shown < ListBox2->count(); ++shown) {
-                QListWidgetItem *row = ListBox2->item(int(shown));
-                if (row->text() != sofar.descriptions[shown])
-                    row->setText(sofar.descriptions[shown]);
-            }
+            for (; shown < done && shown < ListBox2->count(); ++shown)
+                ListBox2->setEntry(int(shown), sofar.descriptions[shown]);
             if (sofar.descriptions.size() > ListBox2->count()) {
                 ListBox2->addItems(sofar.descriptions.mid(ListBox2->count()));
                 shown = sofar.descriptions.size();

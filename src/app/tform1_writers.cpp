@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -66,13 +65,8 @@ void TForm1::writeCode(writers::CodeKind kind)
         input.tail = tail->text();
     QStringList scratch;
     const auto showScratch = [&] {
-        ListBox3->clear();
-        // Filled in batches, the window repainting between them.
-        ui::Breather breather;
-        for (qsizetype from = 0; from < scratch.size(); from += 8192) {
-            ListBox3->addItems(scratch.mid(from, 8192));
-            breather.breatheIfDue();
-        }
+        ListBox3->setEntries(scratch);
+        scratch.clear(); // the list holds the lines now
     };
     QString code;
     try {

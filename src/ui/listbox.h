@@ -1,18 +1,46 @@
 #pragma once
 
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStringList>
+
+// The entries of a list box: one line of text per row. A list of texts costs
+// a few bytes beyond the texts themselves, where an item object per row
+// costs some hundred: a project may list a hundred thousand pages.
+class EntryListModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    const QStringList &entries() const { return entries_; }
+    void setEntries(const QStringList &entries);
+    // The entries changed in place: the rows that stay keep their places.
+    void updateEntries(const QStringList &entries);
+    void append(const QStringList &entries);
+    void setEntry(int row, const QString &entry);
+    void removeEntry(int row);
+
+private:
+    QStringList entries_;
+};
 
 // A list box whose `userSelected` tells a selection the user made with the
 // mouse or the keyboard, never one the program made. The user cannot leave it
 // without a selection once an entry is selected (no Ctrl+click deselecting),
 // and a right click selects nothing, so that the two project lists always show
 // the same entry.
-class ListBox : public QListWidget
+class ListBox : public QListView
 {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr);
 
+    int count() const;
     // The selected row, or -1.
     int selectedRow() const;
     // Selects the row (-1 for none) without telling it as the user's.
@@ -22,9 +50,17 @@ public:
     // Changes the entries to `entries` in place, keeping the selection where
     // its row still exists.
     void updateEntries(const QStringList &entries);
+    void addItems(const QStringList &entries);
+    void addItem(const QString &entry);
+    // Changes one entry's text; its row stays selected if it was.
+    void setEntry(int row, const QString &entry);
     // Removes an entry without telling the selection change as the user's.
     void removeRow(int row);
+    // Removes every entry.
+    void clear();
     QString entry(int row) const;
+    // Where the row is shown, in the viewport's coordinates.
+    QRect rowRect(int row) const;
 
 Q_SIGNALS:
     void userSelected();
@@ -37,6 +73,7 @@ protected:
 
 private:
     void selectionChangedByUser();
+    EntryListModel *entries_;
     bool programmatic_ = false;
     bool pressed_ = false;
     bool changedWhilePressed_ = false;

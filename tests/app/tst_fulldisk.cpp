@@ -98,9 +98,8 @@ private Q_SLOTS:
         const QString page = site->write(QStringLiteral("page.htm"), old);
         Form1->ListBox1->setEntries({page});
         Form1->ListBox2->setEntries({QStringLiteral("Page")});
-        QListWidgetItem *item = Form1->ListBox1->item(0);
         QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
-                          Form1->ListBox1->visualItemRect(item).center());
+                          Form1->ListBox1->rowRect(0).center());
         QCOMPARE(Form1->RichEdit2->toPlainText(),
                  QString::fromLatin1(old).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         Form1->RichEdit2->insertPlainText(QStringLiteral("typed "));

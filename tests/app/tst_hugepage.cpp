@@ -51,8 +51,7 @@ class TestHugePage : public QObject
 
     static void clickRow(ListBox *list, int row)
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
     }
 
 private Q_SLOTS:

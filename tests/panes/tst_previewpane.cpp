@@ -47,10 +47,8 @@ class TestPreviewPane : public QObject
 
     void clickRow(ListBox *list, int row)
     {
-        QListWidgetItem *item = list->item(row);
-        QVERIFY(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
+        QVERIFY(row >= 0 && row < list->count());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
     }
 
     // The pages in both lists, the one in `row` selected and shown.
@@ -127,7 +125,7 @@ private Q_SLOTS:
     {
         const QString page = site->write(QStringLiteral("a.htm"), "<p>a</p>");
         showPages({page});
-        Form1->ListBox2->item(0)->setText(QStringLiteral("Page A"));
+        Form1->ListBox2->setEntry(0, QStringLiteral("Page A"));
         QCOMPARE(Form1->Label6->text(), QString());
         typeInPane(QStringLiteral("x"));
         QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));

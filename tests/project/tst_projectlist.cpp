@@ -40,10 +40,8 @@ class TestProjectList : public QObject
 
     void clickRow(ListBox *list, int row)
     {
-        QListWidgetItem *item = list->item(row);
-        QVERIFY(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
+        QVERIFY(row >= 0 && row < list->count());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
     }
 
     void setLists(const QStringList &pages, const QStringList &descriptions)
@@ -93,7 +91,7 @@ private Q_SLOTS:
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
 
         // A second load adds every page again, and every description is a path again.
-        Form1->ListBox2->item(0)->setText(QStringLiteral("typed"));
+        Form1->ListBox2->setEntry(0, QStringLiteral("typed"));
         loadSite();
         QCOMPARE(Form1->ListBox1->entries(), pages + pages);
         QCOMPARE(Form1->ListBox2->entries(), pages + pages);
@@ -393,13 +391,12 @@ private Q_SLOTS:
         setLists({page("index.htm"), page("b.html"), page("notes.txt")}, {"Home", "B", "Notes"});
         clickRow(Form1->ListBox1, 0);
         // A right click selects nothing, so Delete removes what both lists show.
-        QListWidgetItem *third = Form1->ListBox2->item(2);
         QTest::mouseClick(Form1->ListBox2->viewport(), Qt::RightButton, {},
-                          Form1->ListBox2->visualItemRect(third).center());
+                          Form1->ListBox2->rowRect(2).center());
         QCOMPARE(Form1->ListBox2->selectedRow(), 0);
         // Ctrl+click on the selected entry keeps it selected.
         QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).center());
+                          Form1->ListBox1->rowRect(0).center());
         QCOMPARE(Form1->ListBox1->selectedRow(), 0);
         QCOMPARE(Form1->ListBox2->selectedRow(), 0);
         // So does a click below the last entry.

@@ -407,7 +407,7 @@ private Q_SLOTS:
         Form1->ListBox1->setEntries({file});
         Form1->ListBox2->setEntries({QStringLiteral("Old")});
         QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
-                          Form1->ListBox1->visualItemRect(Form1->ListBox1->item(0)).center());
+                          Form1->ListBox1->rowRect(0).center());
         QCOMPARE(Form1->ListBox1->selectedRow(), 0);
 
         // The selection lands on the raw title, line breaks included.

@@ -105,10 +105,7 @@ QStringList paneLines()
 
 QStringList scratchLines()
 {
-    QStringList lines;
-    for (int i = 0; i < Form1->ListBox3->count(); ++i)
-        lines << Form1->ListBox3->item(i)->text();
-    return lines;
+    return Form1->ListBox3->entries();
 }
 
 } // namespace
@@ -297,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(prompter.allAnswered());
         QCOMPARE(Form1->Panel1->text(), heading(writer));
         QCOMPARE(Form1->ListBox3->count(), 1);
-        QVERIFY(Form1->ListBox3->item(0)->text() != site->file(QStringLiteral("a.htm")));
+        QVERIFY(Form1->ListBox3->entry(0) != site->file(QStringLiteral("a.htm")));
         QCOMPARE(Form1->RichEdit1->toPlainText(), before);
         QVERIFY(!Form1->WriteCodeButton->isEnabled());
     }

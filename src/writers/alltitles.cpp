@@ -176,9 +176,19 @@ public:
             return readOne(page);
         std::unique_lock lock(mutex_);
         taken_ = page;
-        moreAllowed_.notify_all();
         PageOutcome &slot = outcomes_[size_t(page % ahead_)];
-        oneDone_.wait(lock, [&] { return slot.done; });
+        // Readers that are a whole window ahead wait; waking them for every
+        // page taken would cost more than reading the page, so they go on
+        // every few pages, and whenever the page wanted is not read yet.
+        if (readersWaiting_ > 0 && (!slot.done || page - lastWoken_ >= 16)) {
+            lastWoken_ = page;
+            moreAllowed_.notify_all();
+        }
+        if (!slot.done) {
+            waitedFor_ = page;
+            oneDone_.wait(lock, [&] { return slot.done; });
+            waitedFor_ = -1;
+        }
         PageOutcome outcome = std::move(slot);
         slot.done = false;
         return outcome;
@@ -191,18 +201,26 @@ private:
             qsizetype page = 0;
             {
                 std::unique_lock lock(mutex_);
-                moreAllowed_.wait(lock, [&] { return stopped_ || next_ < taken_ + ahead_; });
+                const auto allowed = [&] { return stopped_ || next_ < taken_ + ahead_; };
+                if (!allowed()) {
+                    ++readersWaiting_;
+                    moreAllowed_.wait(lock, allowed);
+                    --readersWaiting_;
+                }
                 if (stopped_ || next_ >= pages_.size())
                     return;
                 page = next_++;
             }
             PageOutcome outcome = readOne(page);
+            bool waitedFor = false;
             {
                 const std::lock_guard lock(mutex_);
                 outcome.done = true;
                 outcomes_[size_t(page % ahead_)] = std::move(outcome);
+                waitedFor = waitedFor_ == page;
             }
-            oneDone_.notify_all();
+            if (waitedFor)
+                oneDone_.notify_one();
         }
     }
 
@@ -214,9 +232,14 @@ private:
         qint64 held = 0;
         const auto makeRoom = [&](qint64 size) {
             std::unique_lock lock(mutex_);
-            roomFreed_.wait(lock, [&] {
+            const auto room = [&] {
                 return stopped_ || bytesHeld_ == 0 || bytesHeld_ + size <= kBytesHeld;
-            });
+            };
+            if (!room()) {
+                ++roomWaiters_;
+                roomFreed_.wait(lock, room);
+                --roomWaiters_;
+            }
             bytesHeld_ += size;
             held = size;
         };
@@ -228,11 +251,14 @@ private:
         } catch (...) {
             outcome.fault = std::current_exception();
         }
+        bool someWaitForRoom = false;
         {
             const std::lock_guard lock(mutex_);
             bytesHeld_ -= held;
+            someWaitForRoom = roomWaiters_ > 0;
         }
-        roomFreed_.notify_all();
+        if (someWaitForRoom)
+            roomFreed_.notify_all();
         return outcome;
     }
 
@@ -249,6 +275,10 @@ private:
     qint64 bytesHeld_ = 0;
     qsizetype next_ = 0;
     qsizetype taken_ = 0;
+    qsizetype lastWoken_ = 0;
+    qsizetype waitedFor_ = -1; // the page the taker waits for
+    int readersWaiting_ = 0;
+    int roomWaiters_ = 0;
     qsizetype ahead_ = 64;
     bool stopped_ = false;
 };

@@ -46,7 +46,7 @@ def best_site_job(sitejob, folder, times):
 
 # Written into each site's ".complete" marker: a site made by another version
 # of the generator is made afresh, in a folder of its own.
-SITE_VERSION = "sitegen 2: mixed extensions, a fifth in subfolders"
+SITE_VERSION = "sitegen 3: mixed extensions, a fifth in subfolders"
 
 
 def site_folder(sites, pages):

@@ -1,4 +1,5 @@
-// zephrane-make over a generated site of 10,000 pages, beside the floor (a
+// zephrane-make over a generated site of 10,000 pages (--recursive: a fifth
+// of them are in subfolders, which the peers read too), beside the floor (a
 // plain C program that only reads the same files) and a Python script that
 // takes the titles by a regular expression. Figures only: each program runs
 // once to warm the file cache, then several times; the best and the median
@@ -90,15 +91,15 @@ int main(int argc, char **argv)
     print("plain C, reading every file", floor, floor);
     print("zephrane-make toc --titles --output",
           timeRuns(QStringLiteral(ZEPHRANE_MAKE),
-                   {QStringLiteral("toc"), site, QStringLiteral("--titles"),
-                    QStringLiteral("--output"), output},
+                   {QStringLiteral("toc"), site, QStringLiteral("--recursive"),
+                    QStringLiteral("--titles"), QStringLiteral("--output"), output},
                    runs),
           floor);
     // Its threads held to one processor, as on a small server.
     print("zephrane-make toc --titles --output, one CPU",
           timeRuns(QStringLiteral(ZEPHRANE_MAKE),
-                   {QStringLiteral("toc"), site, QStringLiteral("--titles"),
-                    QStringLiteral("--output"), output},
+                   {QStringLiteral("toc"), site, QStringLiteral("--recursive"),
+                    QStringLiteral("--titles"), QStringLiteral("--output"), output},
                    runs,
                    [] {
                        cpu_set_t one;
@@ -109,10 +110,14 @@ int main(int argc, char **argv)
           floor);
     print("zephrane-make arrays --titles (standard output)",
           timeRuns(QStringLiteral(ZEPHRANE_MAKE),
-                   {QStringLiteral("arrays"), site, QStringLiteral("--titles")}, runs),
+                   {QStringLiteral("arrays"), site, QStringLiteral("--recursive"),
+                    QStringLiteral("--titles")},
+                   runs),
           floor);
     print("zephrane-make toc (paths, no page read)",
-          timeRuns(QStringLiteral(ZEPHRANE_MAKE), {QStringLiteral("toc"), site}, runs), floor);
+          timeRuns(QStringLiteral(ZEPHRANE_MAKE),
+                   {QStringLiteral("toc"), site, QStringLiteral("--recursive")}, runs),
+          floor);
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     if (python.isEmpty())
         std::printf("  python3 not found: no figure for the Python script\n");

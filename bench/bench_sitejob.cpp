@@ -1,8 +1,9 @@
 // The site job through the real windows, step by step: the chooser opens a
-// folder, OK loads it, "Add Titles to All Descriptions", "Write TOC Code".
-// Each step runs from the event loop, as a click would start it, and a timer
-// that wants to tick every 10 ms tells the longest time the window went
-// without a chance to paint. Prints one line of figures for bench/run-all.sh.
+// folder, OK loads it with "Include subfolders" ticked, "Add Titles to All
+// Descriptions", "Write TOC Code". Each step runs from the event loop, as a
+// click would start it, and a timer that wants to tick every 10 ms tells the
+// longest time the window went without a chance to paint. Prints one line of
+// figures for bench/run-all.sh.
 //
 //   bench_sitejob site FOLDER   the site job over a folder
 //   bench_sitejob page FILE     a large page opened and saved in the editor and
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -82,6 +84,8 @@ int siteJob(const QString &folder)
     const double startPeak = peakMegabytes();
     const Step open = runStep([&] { Form2->openFolder(folder); });
     const double openPeak = peakMegabytes();
+    // The pages of the folders below too, as a site keeps some of them.
+    Form2->SubfoldersCheckBox->setChecked(true);
     const Step load = runStep([] { Form2->BitBtn1Click(); });
     const double loadPeak = peakMegabytes();
     const Step titles = runStep([] { Form1->FindandAddTitlestoAll1->trigger(); });

@@ -1,6 +1,7 @@
 """The table of bench/run-all.sh: runs each benchmark as a whole process,
 beside its peers on the same files, and prints the figures with ratios."""
 import argparse
+import fcntl
 import os
 import shutil
 import subprocess
@@ -43,12 +44,36 @@ def best_site_job(sitejob, folder, times):
     return min(runs, key=lambda r: r[0])
 
 
+# Written into each site's ".complete" marker: a site made by another version
+# of the generator is made afresh, in a folder of its own.
+SITE_VERSION = "sitegen 3: mixed extensions, a fifth in subfolders"
+
+
+def site_folder(sites, pages):
+    return os.path.join(sites, f"mixed{pages}")
+
+
 def make_site(sitegen, folder, pages):
-    if os.path.exists(os.path.join(folder, ".complete")):
-        return
-    shutil.rmtree(folder, ignore_errors=True)
-    run([sitegen, folder, str(pages)])
-    open(os.path.join(folder, ".complete"), "w").close()
+    """Makes a site once and keeps it; returns what sitegen said it wrote. A
+    lock keeps two runs at once from making the same site."""
+    marker = os.path.join(folder, ".complete")
+    with open(folder + ".lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        if os.path.exists(marker):
+            with open(marker) as made:
+                lines = made.read().splitlines()
+            if lines[:1] == [SITE_VERSION] and len(lines) > 1:
+                return lines[1]
+        shutil.rmtree(folder, ignore_errors=True)
+        _, said = run([sitegen, folder, str(pages)])
+        with open(marker, "w") as made:
+            made.write(f"{SITE_VERSION}\n{said}\n")
+        return said
+
+
+def count_of(line):
+    """The first number of a line: the pages a peer or sitegen tells."""
+    return int(line.split()[0])
 
 
 def make_page(path, megabytes):
@@ -87,12 +112,15 @@ def main():
     print("| " + " | ".join(header) + " |")
     print("|" + "---|" * len(header))
     gaps = []
+    made = []
+    mismatches = []
     for pages in sizes:
-        folder = os.path.join(sites, f"site{pages}")
-        make_site(tool("sitegen"), folder, pages)
+        folder = site_folder(sites, pages)
+        said = make_site(tool("sitegen"), folder, pages)
+        made.append(said)
         run([tool("bench_readall"), folder])  # into the file cache
-        c_time, _ = best([tool("bench_readall"), folder], times)
-        py_time, _ = best([sys.executable, os.path.join(HERE, "peers", "titles.py"), folder], times)
+        c_time, c_line = best([tool("bench_readall"), folder], times)
+        py_time, py_line = best([sys.executable, os.path.join(HERE, "peers", "titles.py"), folder], times)
         job_time, line = best_site_job(tool("bench_sitejob"), folder, times)
         f = figures(line)
         print("| " + " | ".join([
@@ -100,6 +128,15 @@ def main():
             f"{py_time:.2f}", f"{job_time / py_time:.2f}", f"{f['open']:.2f}", f"{f['load']:.2f}",
             f"{f['titles']:.2f}", f"{f['toc']:.2f}", f"{int(f['gap'])}", f"{int(f['rss'])}"]) + " |")
         gaps.append((int(f['pages']), f))
+        # The figures compare only if all read the same pages.
+        counts = {"site job": int(f["pages"]), "C read": count_of(c_line),
+                  "Python": count_of(py_line), "sitegen": count_of(said)}
+        if len(set(counts.values())) != 1:
+            mismatches.append(f"{folder}: " + ", ".join(f"{k} {v:,}" for k, v in counts.items()))
+    print()
+    print("sites:")
+    for said in made:
+        print(f"  {said}")
     print()
     print("gap: the longest the window went without a chance to paint, over all steps; by step:")
     for pages, f in gaps:
@@ -130,6 +167,13 @@ def main():
     print("| Zephrane | minimal Qt window | ratio |")
     print("|---|---|---|")
     print(f"| {start_time:.3f} | {minimal_time:.3f} | {start_time / minimal_time:.2f} |")
+
+    if mismatches:
+        print()
+        print("Not the same pages taken by the site job and its peers:")
+        for mismatch in mismatches:
+            print(f"  {mismatch}")
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,8 @@
 #   bench/run-all.sh --short         1,000 pages and a 10 MB page
 #   bench/run-all.sh --build DIR     use the benchmarks built in DIR (by default
 #                                    a Release build in build-bench)
-# Sites are made once in $ZEPHRANE_BENCH_SITES (/tmp/zephrane-bench) and kept.
+# Sites are made once in $ZEPHRANE_BENCH_SITES (/tmp/zephrane-bench, folders
+# mixed1000 ...: see bench/README.md) and kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 args=("$@")

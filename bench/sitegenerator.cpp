@@ -123,20 +123,211 @@ QByteArray makePage(int number, quint32 seed)
     return bytes;
 }
 
+namespace {
+
+// The subfolders of a site, in the order a growing site gets them: a site of
+// n pages has the first few of them, a few levels deep, parents made along.
+const char *const folderNames[] = {
+    "news",
+    "photos",
+    "news/2019",
+    "recipes",
+    "club",
+    "news/2020",
+    "photos/holidays",
+    "archive",
+    "news/2021",
+    "club/members",
+    "photos/garden",
+    "Old Pages",
+    "über-uns",
+    "archive/1998",
+    "music",
+    "news/2022",
+    "recipes/cakes",
+    "travel",
+    "travel/france",
+    "archive/1999",
+    "photos/family/2019",
+    "school",
+    "news/2023",
+    "club/minutes",
+    "recipes/soups",
+    "travel/spain",
+    "history",
+    "archive/2000",
+    "photos/family/2020",
+    "music/lyrics",
+    "news/2024",
+    "travel/italy/rome",
+    "school/class-7",
+    "photos/family/2021",
+    "archive/2001",
+    "recipes/bread",
+    "history/village",
+    "club/events/2023",
+    "travel/italy/venice",
+    "music/concerts",
+    "news/2018",
+    "school/trips",
+    "archive/2002",
+    "photos/holidays/2022",
+    "history/church",
+    "links",
+    "club/events/2024",
+    "travel/greece",
+    "recipes/jams",
+    "archive/2003",
+    "photos/holidays/2023",
+    "music/choir",
+    "school/class-8",
+    "news/2017",
+    "history/maps",
+    "travel/portugal",
+    "archive/2004",
+    "photos/birds",
+    "club/newsletters",
+    "recipes/drinks",
+    "news/2016",
+    "archive/2005",
+    "history/people",
+    "photos/holidays/2024",
+};
+
+// A handful of folders for 1,000 pages, some 14 for 10,000, 30 for 100,000.
+int folderCount(int pages)
+{
+    const long wanted = std::lround(0.65 * std::cbrt(double(std::max(pages, 1))));
+    return int(std::clamp<long>(wanted, 3, long(std::size(folderNames))));
+}
+
+// Where a page goes and what it is called, drawn from a stream of its own so
+// that its text (makePage) is the same wherever it lands.
+struct Placement
+{
+    int folder = -1; // into folderNames, or -1 for the site's own folder
+    QString extension;
+    int picture = -1;            // a picture beside it: 0 .jpg, 1 .JPG, 2 .png, 3 .gif
+    bool serverSidePage = false; // an ".shtml" page beside it
+};
+
+Placement placementOf(int number, quint32 seed, int folders)
+{
+    const quint32 seeds[] = {seed, quint32(number), 0x51735u};
+    QRandomGenerator random(seeds);
+    Placement placement;
+    // A fifth in subfolders, the first folders fuller than the last (weights
+    // 1, 1/2, 1/3 ...).
+    if (random.bounded(5) == 0) {
+        double weights = 0;
+        for (int i = 0; i < folders; ++i)
+            weights += 1.0 / (i + 1);
+        double pick = random.generateDouble() * weights;
+        placement.folder = folders - 1;
+        for (int i = 0; i < folders; ++i) {
+            pick -= 1.0 / (i + 1);
+            if (pick < 0) {
+                placement.folder = i;
+                break;
+            }
+        }
+    }
+    const int extension = random.bounded(100);
+    placement.extension = extension < 55   ? QStringLiteral(".htm")
+                          : extension < 88 ? QStringLiteral(".html")
+                          : extension < 94 ? QStringLiteral(".HTM")
+                          : extension < 97 ? QStringLiteral(".HTML")
+                                           : QStringLiteral(".asp");
+    // A picture beside one page in four.
+    const int picture = random.bounded(100);
+    placement.picture = picture < 14   ? 0
+                        : picture < 17 ? 1
+                        : picture < 23 ? 2
+                        : picture < 25 ? 3
+                                       : -1;
+    placement.serverSidePage = random.bounded(100) == 0;
+    return placement;
+}
+
+// A small picture: the format's signature, then bytes that stand for its data.
+QByteArray makePicture(int number, quint32 seed, int kind)
+{
+    const quint32 seeds[] = {seed, quint32(number), 0x9157u};
+    QRandomGenerator random(seeds);
+    QByteArray bytes = kind <= 1   ? QByteArray("\xff\xd8\xff\xe0\x00\x10JFIF\x00", 11)
+                       : kind == 2 ? QByteArray("\x89PNG\r\n\x1a\n", 8)
+                                   : QByteArray("GIF89a");
+    const qsizetype size = 500 + random.bounded(7500);
+    while (bytes.size() < size)
+        bytes += char(random.bounded(256));
+    if (kind <= 1)
+        bytes += "\xff\xd9";
+    return bytes;
+}
+
+const char styleSheet[] = "body { font-family: Verdana, sans-serif; margin: 0 2em; }\r\n"
+                          "h1 { color: #336; font-size: 150%; }\r\n"
+                          "a:link { color: #00c; } a:visited { color: #606; }\r\n"
+                          "p { line-height: 1.4; }\r\n"
+                          "img { border: 0; }\r\n";
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
 SiteStats generateSite(const QString &folder, int count, quint32 seed)
 {
     SiteStats stats;
-    QDir().mkpath(folder);
     const QDir dir(folder);
+    if (!QDir().mkpath(folder))
+        qFatal("cannot make %s", qPrintable(folder));
+    const int folders = folderCount(count);
+    for (int i = 0; i < folders; ++i) {
+        const QString name = QString::fromUtf8(folderNames[i]);
+        if (!dir.mkpath(name))
+            qFatal("cannot make %s", qPrintable(dir.filePath(name)));
+        stats.folders << name;
+    }
+    const auto other = [&](const QString &path, const QByteArray &bytes) {
+        writeFile(path, bytes);
+        stats.otherFiles << path;
+        stats.otherBytes += bytes.size();
+    };
+    other(dir.filePath(QStringLiteral("style.css")), styleSheet);
+    other(dir.filePath(QStringLiteral("robots.txt")), "User-agent: *\r\nDisallow: /archive/\r\n");
+    other(dir.filePath(QStringLiteral("readme.txt")),
+          "The pages of this site, written by hand.\r\n");
+    other(dir.filePath(QStringLiteral("favicon.ico")), makePicture(-1, seed, 2));
+    for (int i = 0; i < folders; i += 3)
+        other(dir.filePath(stats.folders[i] + QStringLiteral("/notes.txt")),
+              "What is still to do in this folder.\r\n");
+
     for (int i = 0; i < count; ++i) {
-        const QString path =
-            dir.filePath(QStringLiteral("page%1.htm").arg(i, 5, 10, QLatin1Char('0')));
+        const Placement placement = placementOf(i, seed, folders);
+        const QString place =
+            placement.folder < 0 ? folder : dir.filePath(stats.folders[placement.folder]);
+        const QString number = QStringLiteral("%1").arg(i, 5, 10, QLatin1Char('0'));
+        const QString path = place + QStringLiteral("/page") + number + placement.extension;
         const QByteArray bytes = makePage(i, seed);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
+        writeFile(path, bytes);
         stats.pages << path;
         stats.bytes += bytes.size();
+        if (placement.folder >= 0)
+            ++stats.pagesInSubfolders;
+        if (placement.picture >= 0) {
+            const char *const extensions[] = {".jpg", ".JPG", ".png", ".gif"};
+            other(place + QStringLiteral("/img") + number +
+                      QLatin1String(extensions[placement.picture]),
+                  makePicture(i, seed, placement.picture));
+        }
+        if (placement.serverSidePage)
+            other(place + QStringLiteral("/ssi") + number + QStringLiteral(".shtml"),
+                  makePage(1000000 + i, seed));
     }
     return stats;
 }

@@ -14,6 +14,7 @@
 #include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/prompting.h"
+#include "ui/standardicons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,7 +33,6 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTreeWidget>
-
 
 TForm2 *Form2 = nullptr;
 
@@ -134,13 +134,12 @@ void TForm2::createControls()
     ComboBox1->addItems({QStringLiteral(".htm"), QStringLiteral(".html")});
     ComboBox1->setGeometry(8, 26, 140, 24);
 
-    BitBtn2 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                    QStringLiteral("Cancel"), this),
-                    "BitBtn2");
+    // Their pictures are read when the chooser is first shown.
+    BitBtn2 = named(new QPushButton(QStringLiteral("Cancel"), this), "BitBtn2");
+    ui::setStandardIconWhenShown(BitBtn2, QStyle::SP_DialogCancelButton);
     BitBtn2->setAutoDefault(false);
-    BitBtn1 = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                                    QStringLiteral("OK"), this),
-                    "BitBtn1");
+    BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
+    ui::setStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
     setHint(BitBtn1, QStringLiteral("Click to use this directory."));
     BitBtn1->setToolTip(hintOf(BitBtn1));
     BitBtn1->setDefault(true);
@@ -240,8 +239,8 @@ void TForm2::readFileList()
 {
     platform::changeCurrentDirectory(folder_);
     FilDlg->clear();
-    const QIcon programIcon = style()->standardIcon(QStyle::SP_ComputerIcon);
-    const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon programIcon = ui::standardIcon(QStyle::SP_ComputerIcon);
+    const QIcon documentIcon = ui::standardIcon(QStyle::SP_FileIcon);
     listed_ = {};
     // A large folder takes a while to list: the window repaints meanwhile.
     const chooser::FolderFiles files = ui::whileRepainting(

@@ -8,6 +8,7 @@
 #include "panes/textpane.h"
 #include "ui/controls.h"
 #include "ui/hints.h"
+#include "ui/standardicons.h"
 
 #include <QAction>
 #include <QEvent>
@@ -68,10 +69,17 @@ QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption)
     return menu;
 }
 
+QString symbolFont()
+{
+    return QStringLiteral("Wingdings");
+}
+
 // A flat tool button whose picture is a character of the symbol font; where
-// that font is missing, the style's picture for the same command.
+// that font is missing, the style's picture for the same command, read when
+// the window is first shown. hasSymbolFont says whether the font is there.
 QToolButton *makeToolButton(QWidget *parent, const char *name, const QString &symbol, int pixelSize,
-                            QStyle::StandardPixmap fallback, const QString &hint)
+                            QStyle::StandardPixmap fallback, const QString &hint,
+                            bool hasSymbolFont)
 {
     auto *button = named(new QToolButton(parent), name);
     button->setAutoRaise(true);
@@ -79,15 +87,14 @@ QToolButton *makeToolButton(QWidget *parent, const char *name, const QString &sy
     button->setFixedSize(33, 33);
     button->setText(symbol);
     setTooltipHint(button, hint);
-    const QString symbolFont = QStringLiteral("Wingdings");
-    if (QFontDatabase::hasFamily(symbolFont)) {
-        QFont font(symbolFont);
+    if (hasSymbolFont) {
+        QFont font(symbolFont());
         font.setPixelSize(pixelSize);
         button->setFont(font);
         button->setStyleSheet(QStringLiteral("color: navy;"));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     } else {
-        button->setIcon(button->style()->standardIcon(fallback));
+        ui::setStandardIconWhenShown(button, fallback);
         button->setIconSize(QSize(20, 20));
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
@@ -142,13 +149,17 @@ void TForm3::createControls()
     auto *strip = new QHBoxLayout(Panel2);
     strip->setContentsMargins(4, 2, 4, 2);
     strip->setSpacing(2);
-    SpeedButton1 = makeToolButton(Panel2, "SpeedButton1", QStringLiteral("1"), 16,
-                                  QStyle::SP_DialogOpenButton, QStringLiteral("Open a File"));
-    SpeedButton2 = makeToolButton(Panel2, "SpeedButton2", QStringLiteral("="), 19,
-                                  QStyle::SP_DialogSaveButton, QStringLiteral("Save the file"));
+    // Asked once: each question searches the font configuration.
+    const bool hasSymbolFont = QFontDatabase::hasFamily(symbolFont());
+    SpeedButton1 =
+        makeToolButton(Panel2, "SpeedButton1", QStringLiteral("1"), 16, QStyle::SP_DialogOpenButton,
+                       QStringLiteral("Open a File"), hasSymbolFont);
+    SpeedButton2 =
+        makeToolButton(Panel2, "SpeedButton2", QStringLiteral("="), 19, QStyle::SP_DialogSaveButton,
+                       QStringLiteral("Save the file"), hasSymbolFont);
     SpeedButton9 =
         makeToolButton(Panel2, "SpeedButton9", QStringLiteral("("), 19, QStyle::SP_ArrowForward,
-                       QStringLiteral("Open File in the Default Browser."));
+                       QStringLiteral("Open File in the Default Browser."), hasSymbolFont);
     Label1 = named(new QLabel(QStringLiteral("Filename"), Panel2), "Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setMinimumWidth(1);

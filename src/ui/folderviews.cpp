@@ -3,6 +3,7 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/volumes.h"
+#include "ui/standardicons.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,28 +18,28 @@ static_assert(folderPathRole == Qt::UserRole);
 
 namespace {
 
-QIcon driveIcon(const QStyle *style, chooser::VolumeKind kind)
+QIcon driveIcon(chooser::VolumeKind kind)
 {
     switch (kind) {
     case chooser::VolumeKind::Removable:
-        return style->standardIcon(QStyle::SP_DriveFDIcon);
+        return standardIcon(QStyle::SP_DriveFDIcon);
     case chooser::VolumeKind::Network:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
+        return standardIcon(QStyle::SP_DriveNetIcon);
     case chooser::VolumeKind::CD:
-        return style->standardIcon(QStyle::SP_DriveCDIcon);
+        return standardIcon(QStyle::SP_DriveCDIcon);
     case chooser::VolumeKind::Fixed:
     case chooser::VolumeKind::Ram:
         break;
     }
-    return style->standardIcon(QStyle::SP_DriveHDIcon);
+    return standardIcon(QStyle::SP_DriveHDIcon);
 }
 
-QIcon currentFolderIcon(const QStyle *style)
+QIcon currentFolderIcon()
 {
     // Not every style draws an opened linked folder; the linked folder is
     // the next best icon of its own.
-    const QIcon icon = style->standardIcon(QStyle::SP_DirLinkOpenIcon);
-    return icon.isNull() ? style->standardIcon(QStyle::SP_DirLinkIcon) : icon;
+    const QIcon icon = standardIcon(QStyle::SP_DirLinkOpenIcon);
+    return icon.isNull() ? standardIcon(QStyle::SP_DirLinkIcon) : icon;
 }
 
 } // namespace
@@ -46,9 +47,8 @@ QIcon currentFolderIcon(const QStyle *style)
 void showFolderTree(QTreeWidget *list, const QString &folder)
 {
     list->clear();
-    const QStyle *style = list->style();
-    const QIcon openIcon = style->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon openIcon = standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = standardIcon(QStyle::SP_DirClosedIcon);
     QDir dir(QDir::fromNativeSeparators(folder));
     QStringList chain; // from the root down to the folder
     for (;;) {
@@ -63,7 +63,7 @@ void showFolderTree(QTreeWidget *list, const QString &folder)
             i == 0 ? QDir::toNativeSeparators(chain[i]) : QFileInfo(chain[i]).fileName();
         auto *item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(list);
         item->setText(0, name);
-        item->setIcon(0, isCurrent ? currentFolderIcon(style) : openIcon);
+        item->setIcon(0, isCurrent ? currentFolderIcon() : openIcon);
         item->setData(0, folderPathRole, QDir::toNativeSeparators(chain[i]));
         parentItem = item;
     }
@@ -84,8 +84,8 @@ void showVolumes(QComboBox *drives, const QString &folder)
     drives->clear();
     const QString current = QStorageInfo(folder).rootPath();
     for (const chooser::Volume &volume : chooser::readyVolumes()) {
-        drives->addItem(driveIcon(drives->style(), chooser::volumeKind(volume)),
-                        chooser::volumeCaption(volume), volume.rootPath);
+        drives->addItem(driveIcon(chooser::volumeKind(volume)), chooser::volumeCaption(volume),
+                        volume.rootPath);
         if (volume.rootPath == current)
             drives->setCurrentIndex(drives->count() - 1);
     }

@@ -18,6 +18,7 @@
 #include "ui/listbox.h"
 #include "ui/prompting.h"
 #include "ui/spinbutton.h"
+#include "ui/standardicons.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -44,7 +45,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
 
 TWizardForm *WizardForm = nullptr;
 
@@ -195,7 +195,8 @@ void TWizardForm::addPageButtons(QWidget *page, QPushButton *&back, const char *
     next = makeButton(page, nextName, nextCaption);
     next->setGeometry(kWidth - 200, y, 85, 27);
     cancel = makeButton(page, cancelName, QStringLiteral("Cancel"));
-    cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // The picture is read when the page is first shown.
+    ui::setStandardIconWhenShown(cancel, QStyle::SP_DialogCancelButton);
     cancel->setGeometry(kWidth - 100, y, 85, 27);
     auto *bevel = new QFrame(page);
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -442,7 +443,7 @@ void TWizardForm::fillDrives()
 
 void TWizardForm::readFileList()
 {
-    const QIcon documentIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon documentIcon = ui::standardIcon(QStyle::SP_FileIcon);
     FileListBoxWiz1->clear();
     FileListBoxWiz1->setUpdatesEnabled(false);
     for (const QString &name : chooser::listFolderFiles(folder_, fileMask()))

@@ -97,6 +97,16 @@ private Q_SLOTS:
         Form2->hide();
     }
 
+    void okAndCancelCarryTheirPicturesWhenShown()
+    {
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(!Form2->BitBtn1->icon().isNull());
+        QVERIFY(!Form2->BitBtn2->icon().isNull());
+        QVERIFY(Form2->BitBtn1->icon().cacheKey() != Form2->BitBtn2->icon().cacheKey());
+        Form2->hide();
+    }
+
     void openingAFolderMovesEverything()
     {
         QCOMPARE(listed(), (QStringList{"a.htm", "b.html"}));

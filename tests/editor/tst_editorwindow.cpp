@@ -103,6 +103,18 @@ private Q_SLOTS:
         Form3->close();
     }
 
+    void toolButtonsShowASymbolOrAPicture()
+    {
+        showEditor();
+        for (const QToolButton *button :
+             {Form3->SpeedButton1, Form3->SpeedButton2, Form3->SpeedButton9}) {
+            if (button->toolButtonStyle() == Qt::ToolButtonTextOnly)
+                QCOMPARE(button->font().family(), QStringLiteral("Wingdings"));
+            else
+                QVERIFY2(!button->icon().isNull(), qPrintable(button->objectName()));
+        }
+    }
+
     void startsAsTheEditorWindow()
     {
         QCOMPARE(Form3->windowTitle(), QStringLiteral("Orvel Editor"));

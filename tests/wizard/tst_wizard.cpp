@@ -192,6 +192,20 @@ private Q_SLOTS:
         QVERIFY(WizardForm->DriveComboBoxWiz1->count() > 0);
     }
 
+    void everyPageCancelCarriesItsPictureWhenShown()
+    {
+        WizardForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(WizardForm));
+        for (int page = 0; page < WizardForm->PageControl1->count(); ++page) {
+            WizardForm->PageControl1->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+        }
+        for (const QPushButton *cancel :
+             {WizardForm->CancelBtn, WizardForm->BitBtn2, WizardForm->BitBtn3, WizardForm->BitBtn4})
+            QVERIFY2(!cancel->icon().isNull(), qPrintable(cancel->objectName()));
+        WizardForm->hide();
+    }
+
     void folderListOpensByDoubleClickAndReturn()
     {
         QVERIFY(WizardForm->openFolder(sitePath()));

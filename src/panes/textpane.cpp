@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace panes {
 
@@ -86,6 +87,45 @@ QString paneText(const QPlainTextEdit *pane)
     if (raw.size() < 1024 * 1024)
         return fromDocumentText(std::move(raw));
     return ui::whileRepainting([&] { return fromDocumentText(std::move(raw)); });
+}
+
+std::optional<QByteArray> paneFileBytes(const QPlainTextEdit *pane, platform::TextEncoding encoding)
+{
+    const QTextDocument *document = pane->document();
+    // The document's last character ends its last paragraph: no part of the
+    // text.
+    const int length = document->characterCount() - 1;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(length) + length / 8 + 3);
+    if (encoding == platform::TextEncoding::Utf8WithBom)
+        bytes.append("\xEF\xBB\xBF", 3);
+    constexpr int partLength = 1024 * 1024;
+    QTextCursor part(const_cast<QTextDocument *>(document));
+    ui::Breather breather;
+    for (int from = 0; from < length;) {
+        int to = std::min(length, from + partLength);
+        // No part ends between the halves of a surrogate pair.
+        if (to < length && document->characterAt(to - 1).isHighSurrogate())
+            ++to;
+        part.setPosition(from);
+        part.setPosition(to, QTextCursor::KeepAnchor);
+        if (!platform::appendEncodedWithCrLf(bytes, part.selectedText(), encoding))
+            return std::nullopt;
+        from = to;
+        if (length > partLength)
+            breather.breatheIfDue();
+    }
+    return bytes;
+}
+
+std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QString &path,
+                                                   const QPlainTextEdit *pane,
+                                                   platform::TextEncoding encoding)
+{
+    if (std::optional<QByteArray> bytes = paneFileBytes(pane, encoding))
+        return ui::EncodedText{encoding, *std::move(bytes)};
+    // The encoding cannot hold the text: the user is asked what to do.
+    return ui::encodeForSaving(parent, path, paneText(pane), encoding);
 }
 
 void setPaneText(QPlainTextEdit *pane, const QString &text)

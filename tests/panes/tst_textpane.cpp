@@ -1,5 +1,6 @@
 #include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
+#include "platform/textfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,61 @@ private Q_SLOTS:
         panes::setPaneText(&pane, text);
         QCOMPARE(panes::paneText(&pane), text);
         QVERIFY(!pane.document()->isModified());
+    }
+
+    // A large text goes into the pane in pieces of growing size and comes
+    // out of it in parts: no character is lost, doubled or changed where a
+    // piece or a part ends, and the pane stays unmodified with nothing to
+    // undo.
+    void largeTextComesBackCharacterForCharacter()
+    {
+        QString text;
+        for (int line = 0; text.size() < 3 * 1024 * 1024; ++line)
+            text += QStringLiteral("%1 caf\u00e9\u00a0na\u00efve \u2013 \U0001F600 <p>line</p>\n")
+                        .arg(line);
+        // A surrogate pair across the place where a part of 1 Mi characters
+        // would end, and a text without a final line break.
+        text.insert(1024 * 1024 - 1, QStringLiteral("\U0001F600"));
+        text += QStringLiteral("end\u00a0");
+        QPlainTextEdit pane;
+        pane.resize(300, 200);
+        pane.show();
+        panes::setPaneText(&pane, text);
+        QCOMPARE(panes::paneText(&pane), text);
+        QVERIFY(!pane.document()->isModified());
+        QVERIFY(!pane.document()->isUndoAvailable());
+        QVERIFY(pane.document()->isUndoRedoEnabled());
+        for (const auto encoding :
+             {platform::TextEncoding::Utf8, platform::TextEncoding::Utf8WithBom})
+            QCOMPARE(panes::paneFileBytes(&pane, encoding),
+                     platform::encodeCrLfText(text, encoding));
+        // Windows-1252 cannot hold the pair.
+        QCOMPARE(panes::paneFileBytes(&pane, platform::TextEncoding::Windows1252), std::nullopt);
+    }
+
+    // The bytes a pane's text is saved as, taken from its document, are the
+    // bytes of its text as the program works with it, in every encoding.
+    void paneFileBytesAreThoseOfItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("line breaks") << QStringLiteral("\n\na\n\nb\n");
+        QTest::newRow("no-break space") << QStringLiteral("caf\u00e9\u00a0\u20ac\n");
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b");
+        QTest::newRow("controls") << QStringLiteral("\t\v\f\u0081\u009d");
+        QTest::newRow("beyond Windows-1252") << QStringLiteral("\u4e00\n");
+        QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600\n");
+    }
+    void paneFileBytesAreThoseOfItsText()
+    {
+        QFETCH(QString, text);
+        QPlainTextEdit pane;
+        panes::setPaneText(&pane, text);
+        for (const auto encoding :
+             {platform::TextEncoding::Utf8, platform::TextEncoding::Utf8WithBom,
+              platform::TextEncoding::Windows1252})
+            QCOMPARE(panes::paneFileBytes(&pane, encoding),
+                     platform::encodeCrLfText(text, encoding));
     }
 
     void shiftReturnTypesAnOrdinaryLineBreak()

@@ -52,7 +52,16 @@ qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype wanted)
 
 void setTextInPieces(QPlainTextEdit *pane, const QString &text)
 {
-    constexpr qsizetype piece = 64 * 1024;
+    // Each piece costs the pane a round of its own bookkeeping (the layout's
+    // and the scroll bars' update, the change signals), so the pieces grow
+    // as long as one goes in quickly, and shrink again where one takes long:
+    // the window repaints between them at least every few tens of
+    // milliseconds however fast the machine is.
+    constexpr qsizetype smallestPiece = 64 * 1024;
+    constexpr qsizetype largestPiece = 16 * 1024 * 1024;
+    constexpr qint64 quickPieceNs = 12'000'000;
+    constexpr qint64 slowPieceNs = 30'000'000;
+    qsizetype piece = smallestPiece;
     qsizetype end = pieceEnd(text, 0, piece);
     pane->setPlainText(text.first(end));
     if (end == text.size())
@@ -64,16 +73,19 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
+    ui::Breather breather;
+    QElapsedTimer pieceTime;
     while (end < text.size()) {
         const qsizetype next = pieceEnd(text, end, piece);
+        pieceTime.start();
         cursor.insertText(text.sliced(end, next - end));
+        const qint64 took = pieceTime.nsecsElapsed();
         end = next;
-        if (sinceRepaint.elapsed() >= 40) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceRepaint.restart();
-        }
+        if (took < quickPieceNs && piece < largestPiece)
+            piece *= 2;
+        else if (took > slowPieceNs && piece > smallestPiece)
+            piece /= 2;
+        breather.breatheIfDue();
     }
     document->setUndoRedoEnabled(undoable);
     document->setModified(modified);

@@ -3,10 +3,15 @@
 #include "panes/panetext.h"
 #include "ui/breathing.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -48,6 +53,50 @@ qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype wanted)
     return after < 0 ? text.size() : after + 1;
 }
 
+// The resize event a hidden widget is owed, sent as showing it would send
+// it.
+void sendPendingResize(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent resized(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resized);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+// A hidden pane is given its size, and lays its document out for it, when
+// its window is shown; and the first time after a new size that it lays out
+// the line it last took for its widest, it measures every line to find the
+// widest again, giving each a layout (some 300 bytes). For a long text that
+// is much memory and a noticeable time. While a hidden pane's text is still
+// short, it gets the size it will be shown at: from its window down to it,
+// each widget is given its size as showing it would and lays out its
+// children.
+void settleHiddenPaneSize(QPlainTextEdit *pane)
+{
+    QList<QWidget *> fromWindow;
+    for (QWidget *widget = pane; widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        fromWindow.prepend(widget);
+    fromWindow.first()->ensurePolished();
+    for (QWidget *widget : std::as_const(fromWindow)) {
+        sendPendingResize(widget);
+        if (QLayout *layout = widget->layout())
+            layout->activate();
+    }
+}
+
+// What a shown pane does at its next repaint, done for a hidden one while
+// its text grows: the viewport takes its new size (a scroll bar shown
+// narrows it), and the first line, which the pane takes for its widest at
+// first, is laid out.
+void layOutHiddenPane(QPlainTextEdit *pane)
+{
+    sendPendingResize(pane->viewport());
+    const QTextDocument *document = pane->document();
+    document->documentLayout()->blockBoundingRect(document->firstBlock());
+}
+
 } // namespace
 
 void setTextInPieces(QPlainTextEdit *pane, const QString &text)
@@ -63,10 +112,15 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     constexpr qint64 slowPieceNs = 30'000'000;
     qsizetype piece = smallestPiece;
     qsizetype end = pieceEnd(text, 0, piece);
+    const bool hidden = end < text.size() && !pane->isVisible();
+    if (hidden)
+        settleHiddenPaneSize(pane);
     pane->setPlainText(text.first(end));
     if (end == text.size())
         return;
     QTextDocument *document = pane->document();
+    if (hidden)
+        layOutHiddenPane(pane);
     const bool modified = document->isModified();
     const bool undoable = document->isUndoRedoEnabled();
     // Like the text set above, the rest is no step to undo.
@@ -85,7 +139,11 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
             piece *= 2;
         else if (took > slowPieceNs && piece > smallestPiece)
             piece /= 2;
-        breather.breatheIfDue();
+        if (breather.due()) {
+            breather.breathe();
+            if (hidden && !pane->isVisible())
+                layOutHiddenPane(pane);
+        }
     }
     document->setUndoRedoEnabled(undoable);
     document->setModified(modified);

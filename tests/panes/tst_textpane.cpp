@@ -2,6 +2,7 @@
 #include "panes/textpane.h"
 #include "platform/textfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -10,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 // The text pane helpers on real widgets.
@@ -66,6 +69,43 @@ private Q_SLOTS:
                      platform::encodeCrLfText(text, encoding));
         // Windows-1252 cannot hold the pair.
         QCOMPARE(panes::paneFileBytes(&pane, platform::TextEncoding::Windows1252), std::nullopt);
+    }
+
+    // A long text put into a pane whose window is not shown yet is wrapped,
+    // once the window is shown, at the width it is shown at, as in a pane
+    // that was shown all along; and it is all there.
+    void textSetWhileHiddenWrapsAtTheShownWidth()
+    {
+        QString text = QStringLiteral("a long first line that wraps ").repeated(40) + '\n';
+        while (text.size() < 400 * 1024)
+            text += QStringLiteral("<p>a line of a long page</p>\n");
+        const auto makeWindow = [](QWidget &window) {
+            auto *layout = new QVBoxLayout(&window);
+            auto *pane = new QPlainTextEdit(&window);
+            pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            layout->addWidget(pane);
+            window.resize(400, 300);
+            return pane;
+        };
+        QWidget shownWindow;
+        QPlainTextEdit *shown = makeWindow(shownWindow);
+        shownWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownWindow));
+        panes::setPaneText(shown, text);
+        QWidget hiddenWindow;
+        QPlainTextEdit *hidden = makeWindow(hiddenWindow);
+        panes::setPaneText(hidden, text);
+        hiddenWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hiddenWindow));
+        QCOMPARE(hidden->viewport()->width(), shown->viewport()->width());
+        const auto firstLineCount = [](QPlainTextEdit *pane) {
+            const QTextBlock first = pane->document()->firstBlock();
+            pane->document()->documentLayout()->blockBoundingRect(first);
+            return first.layout()->lineCount();
+        };
+        QVERIFY(firstLineCount(shown) > 1);
+        QCOMPARE(firstLineCount(hidden), firstLineCount(shown));
+        QCOMPARE(panes::paneText(hidden), text);
     }
 
     // The bytes a pane's text is saved as, taken from its document, are the

@@ -108,8 +108,8 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     // milliseconds however fast the machine is.
     constexpr qsizetype smallestPiece = 64 * 1024;
     constexpr qsizetype largestPiece = 16 * 1024 * 1024;
-    constexpr qint64 quickPieceNs = 12'000'000;
-    constexpr qint64 slowPieceNs = 30'000'000;
+    constexpr qint64 quickPieceNs = 8'000'000;
+    constexpr qint64 slowPieceNs = 20'000'000;
     qsizetype piece = smallestPiece;
     qsizetype end = pieceEnd(text, 0, piece);
     const bool hidden = end < text.size() && !pane->isVisible();

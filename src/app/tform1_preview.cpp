@@ -58,7 +58,7 @@ void TForm1::Save1Click()
             throw platform::PlatformError(panes::noPaneFileMessage());
         }
         const auto encoded =
-            ui::encodeForSaving(this, previewFilePath, panes::paneText(RichEdit2), previewEncoding);
+            panes::encodePaneForSaving(this, previewFilePath, RichEdit2, previewEncoding);
         if (!encoded)
             return;
         ui::whileRepainting([&] { platform::writeFileBytes(previewFilePath, encoded->bytes); });

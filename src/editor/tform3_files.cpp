@@ -81,7 +81,7 @@ void TForm3::startWithoutFile()
 
 bool TForm3::writeText(const QString &path)
 {
-    const auto encoded = ui::encodeForSaving(this, path, text(), encoding);
+    const auto encoded = panes::encodePaneForSaving(this, path, RichEdit1, encoding);
     if (!encoded)
         return false;
     ui::whileRepainting([&] { platform::writeFileBytes(path, encoded->bytes); });

@@ -3,12 +3,18 @@
 #include "panes/panetext.h"
 #include "ui/breathing.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace panes {
 
@@ -47,31 +53,96 @@ qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype wanted)
     return after < 0 ? text.size() : after + 1;
 }
 
+// The resize event a hidden widget is owed, sent as showing it would send
+// it.
+void sendPendingResize(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    QResizeEvent resized(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resized);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+}
+
+// A hidden pane is given its size, and lays its document out for it, when
+// its window is shown; and the first time after a new size that it lays out
+// the line it last took for its widest, it measures every line to find the
+// widest again, giving each a layout (some 300 bytes). For a long text that
+// is much memory and a noticeable time. While a hidden pane's text is still
+// short, it gets the size it will be shown at: from its window down to it,
+// each widget is given its size as showing it would and lays out its
+// children.
+void settleHiddenPaneSize(QPlainTextEdit *pane)
+{
+    QList<QWidget *> fromWindow;
+    for (QWidget *widget = pane; widget;
+         widget = widget->isWindow() ? nullptr : widget->parentWidget())
+        fromWindow.prepend(widget);
+    fromWindow.first()->ensurePolished();
+    for (QWidget *widget : std::as_const(fromWindow)) {
+        sendPendingResize(widget);
+        if (QLayout *layout = widget->layout())
+            layout->activate();
+    }
+}
+
+// What a shown pane does at its next repaint, done for a hidden one while
+// its text grows: the viewport takes its new size (a scroll bar shown
+// narrows it), and the first line, which the pane takes for its widest at
+// first, is laid out.
+void layOutHiddenPane(QPlainTextEdit *pane)
+{
+    sendPendingResize(pane->viewport());
+    const QTextDocument *document = pane->document();
+    document->documentLayout()->blockBoundingRect(document->firstBlock());
+}
+
 } // namespace
 
 void setTextInPieces(QPlainTextEdit *pane, const QString &text)
 {
-    constexpr qsizetype piece = 64 * 1024;
+    // Each piece costs the pane a round of its own bookkeeping (the layout's
+    // and the scroll bars' update, the change signals), so the pieces grow
+    // as long as one goes in quickly, and shrink again where one takes long:
+    // the window repaints between them at least every few tens of
+    // milliseconds however fast the machine is.
+    constexpr qsizetype smallestPiece = 64 * 1024;
+    constexpr qsizetype largestPiece = 16 * 1024 * 1024;
+    constexpr qint64 quickPieceNs = 8'000'000;
+    constexpr qint64 slowPieceNs = 20'000'000;
+    qsizetype piece = smallestPiece;
     qsizetype end = pieceEnd(text, 0, piece);
+    const bool hidden = end < text.size() && !pane->isVisible();
+    if (hidden)
+        settleHiddenPaneSize(pane);
     pane->setPlainText(text.first(end));
     if (end == text.size())
         return;
     QTextDocument *document = pane->document();
+    if (hidden)
+        layOutHiddenPane(pane);
     const bool modified = document->isModified();
     const bool undoable = document->isUndoRedoEnabled();
     // Like the text set above, the rest is no step to undo.
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    QElapsedTimer sinceRepaint;
-    sinceRepaint.start();
+    ui::Breather breather;
+    QElapsedTimer pieceTime;
     while (end < text.size()) {
         const qsizetype next = pieceEnd(text, end, piece);
+        pieceTime.start();
         cursor.insertText(text.sliced(end, next - end));
+        const qint64 took = pieceTime.nsecsElapsed();
         end = next;
-        if (sinceRepaint.elapsed() >= 40) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceRepaint.restart();
+        if (took < quickPieceNs && piece < largestPiece)
+            piece *= 2;
+        else if (took > slowPieceNs && piece > smallestPiece)
+            piece /= 2;
+        if (breather.due()) {
+            breather.breathe();
+            if (hidden && !pane->isVisible())
+                layOutHiddenPane(pane);
         }
     }
     document->setUndoRedoEnabled(undoable);
@@ -86,6 +157,45 @@ QString paneText(const QPlainTextEdit *pane)
     if (raw.size() < 1024 * 1024)
         return fromDocumentText(std::move(raw));
     return ui::whileRepainting([&] { return fromDocumentText(std::move(raw)); });
+}
+
+std::optional<QByteArray> paneFileBytes(const QPlainTextEdit *pane, platform::TextEncoding encoding)
+{
+    const QTextDocument *document = pane->document();
+    // The document's last character ends its last paragraph: no part of the
+    // text.
+    const int length = document->characterCount() - 1;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(length) + length / 8 + 3);
+    if (encoding == platform::TextEncoding::Utf8WithBom)
+        bytes.append("\xEF\xBB\xBF", 3);
+    constexpr int partLength = 1024 * 1024;
+    QTextCursor part(const_cast<QTextDocument *>(document));
+    ui::Breather breather;
+    for (int from = 0; from < length;) {
+        int to = std::min(length, from + partLength);
+        // No part ends between the halves of a surrogate pair.
+        if (to < length && document->characterAt(to - 1).isHighSurrogate())
+            ++to;
+        part.setPosition(from);
+        part.setPosition(to, QTextCursor::KeepAnchor);
+        if (!platform::appendEncodedWithCrLf(bytes, part.selectedText(), encoding))
+            return std::nullopt;
+        from = to;
+        if (length > partLength)
+            breather.breatheIfDue();
+    }
+    return bytes;
+}
+
+std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QString &path,
+                                                   const QPlainTextEdit *pane,
+                                                   platform::TextEncoding encoding)
+{
+    if (std::optional<QByteArray> bytes = paneFileBytes(pane, encoding))
+        return ui::EncodedText{encoding, *std::move(bytes)};
+    // The encoding cannot hold the text: the user is asked what to do.
+    return ui::encodeForSaving(parent, path, paneText(pane), encoding);
 }
 
 void setPaneText(QPlainTextEdit *pane, const QString &text)

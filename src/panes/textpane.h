@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/textencoding.h"
+#include "ui/savingencoding.h"
+
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 class QPlainTextEdit;
 
@@ -10,6 +15,19 @@ namespace panes {
 // widget's toPlainText() turns no-break spaces into blanks, which would
 // change a page's bytes on saving.)
 QString paneText(const QPlainTextEdit *pane);
+
+// The bytes the pane's text is saved as: what platform::encodeCrLfText gives
+// for paneText(pane), taken from the document a part at a time (a large page
+// is not held once more as text) while the window repaints. Nothing when the
+// encoding cannot hold one of its characters.
+std::optional<QByteArray> paneFileBytes(const QPlainTextEdit *pane,
+                                        platform::TextEncoding encoding);
+
+// ui::encodeForSaving for the pane's text, without making that text where the
+// encoding holds it.
+std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QString &path,
+                                                   const QPlainTextEdit *pane,
+                                                   platform::TextEncoding encoding);
 
 // Replaces the pane's text as setPlainText does. A large text takes long to
 // lay out as a document, so it goes in a piece at a time, each ending after a

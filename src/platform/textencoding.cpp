@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -115,6 +116,56 @@ std::optional<QByteArray> encodeText(const QString &text, TextEncoding encoding)
         break;
     }
     return toUtf8(text);
+}
+
+bool appendEncodedWithCrLf(QByteArray &out, QStringView text, TextEncoding encoding)
+{
+    // Written straight into room made for the most a character can take
+    // (three bytes a unit), and cut to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 3);
+    auto *to = reinterpret_cast<unsigned char *>(out.data()) + start;
+    const auto finish = [&](bool held) {
+        out.truncate(to - reinterpret_cast<unsigned char *>(out.data()));
+        return held;
+    };
+    const char16_t *in = text.utf16();
+    const char16_t *const end = in + text.size();
+    const bool utf8 = encoding != TextEncoding::Windows1252;
+    while (in != end) {
+        const char16_t u = *in++;
+        if (u == u'\n' || u == QChar::ParagraphSeparator) {
+            *to++ = '\r';
+            *to++ = '\n';
+        } else if (u < 0x80) {
+            *to++ = static_cast<unsigned char>(u);
+        } else if (!utf8) {
+            if (u >= 0xA0 && u <= 0xFF) {
+                *to++ = static_cast<unsigned char>(u);
+                continue;
+            }
+            const auto *high = std::find(kWindows1252High.begin(), kWindows1252High.end(), u);
+            if (high == kWindows1252High.end())
+                return finish(false);
+            *to++ = static_cast<unsigned char>(0x80 + (high - kWindows1252High.begin()));
+        } else if (u < 0x800) {
+            *to++ = static_cast<unsigned char>(0xC0 | (u >> 6));
+            *to++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
+        } else if (!QChar::isSurrogate(u)) {
+            *to++ = static_cast<unsigned char>(0xE0 | (u >> 12));
+            *to++ = static_cast<unsigned char>(0x80 | ((u >> 6) & 0x3F));
+            *to++ = static_cast<unsigned char>(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && in != end && QChar::isLowSurrogate(*in)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *in++);
+            *to++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+            *to++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+            *to++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+            *to++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+        } else {
+            return finish(false); // a lone surrogate
+        }
+    }
+    return finish(true);
 }
 
 QString encodingName(TextEncoding encoding)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace platform {
@@ -29,6 +30,14 @@ QString decodedAs(QByteArrayView bytes, TextEncoding encoding);
 // The bytes of the text in the encoding, or nothing when the encoding cannot
 // hold one of its characters.
 std::optional<QByteArray> encodeText(const QString &text, TextEncoding encoding);
+
+// Appends the text's bytes in the encoding to `out`, each '\n' and each U+2029
+// (where a text pane's document ends a paragraph) as CR LF, the bytes
+// encodeText gives for each other character, and no BOM. False when the
+// encoding cannot hold one of its characters; `out` then holds part of it. A
+// text taken a part at a time gives the bytes of the whole as long as no part
+// ends between the two halves of a surrogate pair.
+bool appendEncodedWithCrLf(QByteArray &out, QStringView text, TextEncoding encoding);
 
 QString encodingName(TextEncoding encoding);
 

@@ -1,6 +1,8 @@
 #include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
+#include "platform/textfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -9,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 // The text pane helpers on real widgets.
@@ -35,6 +39,98 @@ private Q_SLOTS:
         panes::setPaneText(&pane, text);
         QCOMPARE(panes::paneText(&pane), text);
         QVERIFY(!pane.document()->isModified());
+    }
+
+    // A large text goes into the pane in pieces of growing size and comes
+    // out of it in parts: no character is lost, doubled or changed where a
+    // piece or a part ends, and the pane stays unmodified with nothing to
+    // undo.
+    void largeTextComesBackCharacterForCharacter()
+    {
+        QString text;
+        for (int line = 0; text.size() < 3 * 1024 * 1024; ++line)
+            text += QStringLiteral("%1 caf\u00e9\u00a0na\u00efve \u2013 \U0001F600 <p>line</p>\n")
+                        .arg(line);
+        // A surrogate pair across the place where a part of 1 Mi characters
+        // would end, and a text without a final line break.
+        text.insert(1024 * 1024 - 1, QStringLiteral("\U0001F600"));
+        text += QStringLiteral("end\u00a0");
+        QPlainTextEdit pane;
+        pane.resize(300, 200);
+        pane.show();
+        panes::setPaneText(&pane, text);
+        QCOMPARE(panes::paneText(&pane), text);
+        QVERIFY(!pane.document()->isModified());
+        QVERIFY(!pane.document()->isUndoAvailable());
+        QVERIFY(pane.document()->isUndoRedoEnabled());
+        for (const auto encoding :
+             {platform::TextEncoding::Utf8, platform::TextEncoding::Utf8WithBom})
+            QCOMPARE(panes::paneFileBytes(&pane, encoding),
+                     platform::encodeCrLfText(text, encoding));
+        // Windows-1252 cannot hold the pair.
+        QCOMPARE(panes::paneFileBytes(&pane, platform::TextEncoding::Windows1252), std::nullopt);
+    }
+
+    // A long text put into a pane whose window is not shown yet is wrapped,
+    // once the window is shown, at the width it is shown at, as in a pane
+    // that was shown all along; and it is all there.
+    void textSetWhileHiddenWrapsAtTheShownWidth()
+    {
+        QString text = QStringLiteral("a long first line that wraps ").repeated(40) + '\n';
+        while (text.size() < 400 * 1024)
+            text += QStringLiteral("<p>a line of a long page</p>\n");
+        const auto makeWindow = [](QWidget &window) {
+            auto *layout = new QVBoxLayout(&window);
+            auto *pane = new QPlainTextEdit(&window);
+            pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            layout->addWidget(pane);
+            window.resize(400, 300);
+            return pane;
+        };
+        QWidget shownWindow;
+        QPlainTextEdit *shown = makeWindow(shownWindow);
+        shownWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownWindow));
+        panes::setPaneText(shown, text);
+        QWidget hiddenWindow;
+        QPlainTextEdit *hidden = makeWindow(hiddenWindow);
+        panes::setPaneText(hidden, text);
+        hiddenWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hiddenWindow));
+        QCOMPARE(hidden->viewport()->width(), shown->viewport()->width());
+        const auto firstLineCount = [](QPlainTextEdit *pane) {
+            const QTextBlock first = pane->document()->firstBlock();
+            pane->document()->documentLayout()->blockBoundingRect(first);
+            return first.layout()->lineCount();
+        };
+        QVERIFY(firstLineCount(shown) > 1);
+        QCOMPARE(firstLineCount(hidden), firstLineCount(shown));
+        QCOMPARE(panes::paneText(hidden), text);
+    }
+
+    // The bytes a pane's text is saved as, taken from its document, are the
+    // bytes of its text as the program works with it, in every encoding.
+    void paneFileBytesAreThoseOfItsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("line breaks") << QStringLiteral("\n\na\n\nb\n");
+        QTest::newRow("no-break space") << QStringLiteral("caf\u00e9\u00a0\u20ac\n");
+        QTest::newRow("line separator") << QStringLiteral("a\u2028b");
+        QTest::newRow("controls") << QStringLiteral("\t\v\f\u0081\u009d");
+        QTest::newRow("beyond Windows-1252") << QStringLiteral("\u4e00\n");
+        QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600\n");
+    }
+    void paneFileBytesAreThoseOfItsText()
+    {
+        QFETCH(QString, text);
+        QPlainTextEdit pane;
+        panes::setPaneText(&pane, text);
+        for (const auto encoding :
+             {platform::TextEncoding::Utf8, platform::TextEncoding::Utf8WithBom,
+              platform::TextEncoding::Windows1252})
+            QCOMPARE(panes::paneFileBytes(&pane, encoding),
+                     platform::encodeCrLfText(text, encoding));
     }
 
     void shiftReturnTypesAnOrdinaryLineBreak()

@@ -78,6 +78,42 @@ private Q_SLOTS:
         QCOMPARE(platform::decodeText("a\x81\x93").text, QStringLiteral("a\u0081\u201c"));
         QCOMPARE(platform::decodeText("").encoding, TextEncoding::Utf8);
     }
+
+    // Encoding straight into the bytes with the line breaks widened gives
+    // what encoding the text with CR LF line breaks gives, and refuses what
+    // that refuses: every character of the first 64 Ki and some beyond, each
+    // on its own and beside a line break of either kind, in every encoding.
+    void encodedWithCrLfAsWhole()
+    {
+        using platform::TextEncoding;
+        QList<QString> texts;
+        for (char32_t c = 0; c < 0x10000; ++c)
+            texts << QString(QChar(char16_t(c))) + QChar(u'\n') + QChar(QChar::ParagraphSeparator);
+        for (const char32_t c : {0x10000u, 0x1F600u, 0x10FFFFu})
+            texts << QString::fromUcs4(&c, 1) + QStringLiteral("a\n");
+        // A high half before a pair, a low half first, and nothing.
+        const QChar high(char16_t(0xD800)), low(char16_t(0xDC00));
+        texts << QString(high) + high + low << QString(low) + high + low << QString();
+        int differences = 0;
+        for (const TextEncoding encoding :
+             {TextEncoding::Utf8, TextEncoding::Utf8WithBom, TextEncoding::Windows1252}) {
+            for (const QString &text : std::as_const(texts)) {
+                QString crLf = text;
+                crLf.replace(QChar(QChar::ParagraphSeparator), QChar(u'\n'));
+                crLf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+                std::optional<QByteArray> expected = platform::encodeText(crLf, encoding);
+                if (expected && encoding == TextEncoding::Utf8WithBom)
+                    expected->remove(0, 3);
+                QByteArray bytes("before");
+                const bool held = platform::appendEncodedWithCrLf(bytes, text, encoding);
+                const bool same = held == expected.has_value() &&
+                                  (!held || bytes == QByteArray("before") + *expected);
+                if (!same && ++differences < 5)
+                    qWarning() << "differ on" << text << int(encoding);
+            }
+        }
+        QCOMPARE(differences, 0);
+    }
 };
 
 QTEST_MAIN(TestTextEncoding)

@@ -13,6 +13,7 @@
 #include "ui/errorbox.h"
 #include "ui/folderviews.h"
 #include "ui/hints.h"
+#include "ui/namelist.h"
 #include "ui/prompting.h"
 #include "ui/standardicons.h"
 
@@ -26,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -78,10 +78,14 @@ void TForm2::createControls()
     Label1->setTextFormat(Qt::PlainText);
     Edit1 = named(new QLineEdit(this), "Edit1");
 
-    FilDlg = named(new QListWidget(this), "FilDlg");
+    FilDlg = named(new ui::NameList(this), "FilDlg");
     setHint(FilDlg, QStringLiteral("List of Files in Your Selected Directory. "));
-    FilDlg->setSelectionMode(QAbstractItemView::SingleSelection);
-    FilDlg->setUniformItemSizes(true);
+    // One picture for each kind of file, shared by all its rows, read when
+    // a row is first shown.
+    FilDlg->setIconRule([](const QString &name) {
+        return ui::standardIcon(isProgramName(name) ? QStyle::SP_ComputerIcon
+                                                    : QStyle::SP_FileIcon);
+    });
 
     Label2 = named(new QLabel(QStringLiteral("&Directories"), this), "Label2");
     Label3 = named(new QLabel(this), "Label3");
@@ -161,8 +165,8 @@ void TForm2::createControls()
     connect(DeleteFile1, &QAction::triggered, this, &TForm2::DeleteFile1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
-    connect(FilDlg, &QListWidget::itemDoubleClicked, this, &TForm2::BitBtn1Click);
-    connect(FilDlg, &QListWidget::itemSelectionChanged, this, &TForm2::fileSelected);
+    connect(FilDlg, &ui::NameList::rowDoubleClicked, this, &TForm2::BitBtn1Click);
+    connect(FilDlg, &ui::NameList::rowSelectionChanged, this, &TForm2::fileSelected);
     connect(DirectoryListBox1, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) {
                 openFolder(item->data(0, ui::folderPathRole).toString());
@@ -238,27 +242,14 @@ void TForm2::showFolderLabel()
 void TForm2::readFileList()
 {
     platform::changeCurrentDirectory(folder_);
-    FilDlg->clear();
-    const QIcon programIcon = ui::standardIcon(QStyle::SP_ComputerIcon);
-    const QIcon documentIcon = ui::standardIcon(QStyle::SP_FileIcon);
+    FilDlg->setNames({});
     listed_ = {};
     // A large folder takes a while to list: the window repaints meanwhile.
     const chooser::FolderFiles files = ui::whileRepainting(
         [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
     notUtf8Listed_ = files.notUtf8Names;
-    FilDlg->setUpdatesEnabled(false);
-    // An item made inside its list looks for itself in the whole list at
-    // every setting; made outside and added, it is placed at once. A large
-    // folder fills the list a while: the window repaints meanwhile.
-    ui::Breather breather;
-    for (qsizetype i = 0; i < files.names.size(); ++i) {
-        const QString &name = files.names[i];
-        FilDlg->addItem(
-            new QListWidgetItem(isProgramName(name) ? programIcon : documentIcon, name));
-        if (i % 4096 == 4095)
-            breather.breatheIfDue();
-    }
-    FilDlg->setUpdatesEnabled(true);
+    // The list shows the listing's own names, shared, not copied.
+    FilDlg->setNames(files.names);
     listedFolder_ = folder_;
     listedMask_ = mask_;
     listed_ = files;
@@ -269,13 +260,11 @@ void TForm2::readFileList()
 bool TForm2::listStillCurrent() const
 {
     if (!listed_.stamp.valid || listedFolder_ != folder_ || listedMask_ != mask_ ||
-        chooser::folderStamp(folder_) != listed_.stamp || FilDlg->count() != listed_.names.size())
+        chooser::folderStamp(folder_) != listed_.stamp)
         return false;
-    // Nothing taken out of the list or renamed in it since.
-    for (int i = 0; i < FilDlg->count(); ++i)
-        if (FilDlg->item(i)->text() != listed_.names[i])
-            return false;
-    return true;
+    // Nothing taken out of the list or renamed in it since: unedited, the
+    // list still shares the listing's names, and they compare at once.
+    return FilDlg->names() == listed_.names;
 }
 
 bool TForm2::openFolder(const QString &path)
@@ -320,8 +309,7 @@ void TForm2::fileSelected()
 
 QString TForm2::selectedFileName() const
 {
-    const QList<QListWidgetItem *> items = FilDlg->selectedItems();
-    return items.isEmpty() ? QString() : items.constFirst()->text();
+    return FilDlg->name(FilDlg->selectedRow());
 }
 
 void TForm2::BitBtn1Click()
@@ -335,7 +323,7 @@ void TForm2::BitBtn1Click()
         // since, the list is only shown afresh.
         if (listStillCurrent()) {
             platform::changeCurrentDirectory(folder_);
-            FilDlg->setCurrentItem(nullptr);
+            FilDlg->setCurrentRow(-1);
             FilDlg->clearSelection();
             FilDlg->scrollToTop();
             Edit1->setText(mask_);
@@ -343,10 +331,7 @@ void TForm2::BitBtn1Click()
         } else {
             readFileList();
         }
-        chooser::FolderFiles listed{{}, notUtf8Listed_, {}};
-        listed.names.reserve(FilDlg->count());
-        for (int i = 0; i < FilDlg->count(); ++i)
-            listed.names << FilDlg->item(i)->text();
+        const chooser::FolderFiles listed{FilDlg->names(), notUtf8Listed_, {}};
         // Long for a large folder: the window repaints meanwhile.
         const bool withSubfolders = SubfoldersCheckBox->isChecked();
         const project::FolderPages taken =
@@ -379,10 +364,10 @@ void TForm2::Refreshfilelist1Click()
 void TForm2::ChangeFileExtension1Click()
 {
     guarded([&] {
-        QListWidgetItem *item = FilDlg->selectedItems().value(0);
-        if (!item)
+        const int row = FilDlg->selectedRow();
+        if (row < 0)
             return;
-        const QString path = chooser::fileInFolder(folder_, item->text());
+        const QString path = chooser::fileInFolder(folder_, FilDlg->name(row));
         if (!QFileInfo(path).isFile()) {
             prompter().plain(this, QStringLiteral("Please select a file."));
             return;
@@ -392,19 +377,19 @@ void TForm2::ChangeFileExtension1Click()
         if (renamed != path && !chooser::renameWithoutReplacing(path, renamed))
             throw platform::PlatformError(QStringLiteral(
                 "Unable to create file. Perhaps a file with this extension already exists"));
-        item->setText(QFileInfo(renamed).fileName());
+        FilDlg->setName(row, QFileInfo(renamed).fileName());
         fileSelected(); // the name box names the file as it is now
     });
 }
 
 void TForm2::DeleteFile1Click()
 {
-    QListWidgetItem *item = FilDlg->selectedItems().value(0);
-    if (!item) {
+    const int row = FilDlg->selectedRow();
+    if (row < 0) {
         prompter().plain(this, QStringLiteral("Please select a file"));
         return;
     }
-    const QString path = chooser::fileInFolder(folder_, item->text());
+    const QString path = chooser::fileInFolder(folder_, FilDlg->name(row));
     // A folder that has taken the file's name since is never sent away.
     if (!QFileInfo(path).isFile())
         return;
@@ -416,9 +401,9 @@ void TForm2::DeleteFile1Click()
     SendToRecycleBin(path);
     // Nothing is selected afterwards: the list would otherwise move on to the
     // next file, which a second Delete File would then send away unchosen.
-    FilDlg->setCurrentItem(nullptr);
+    FilDlg->setCurrentRow(-1);
     FilDlg->clearSelection();
-    delete item;
+    FilDlg->removeRow(row);
 }
 
 bool TForm2::SendToRecycleBin(const QString &path)

@@ -13,11 +13,13 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace ui {
+class NameList;
+}
 
 // The directory chooser: the site's folder, the mask of its pages, and small
 // file operations on the listed files. Modeless; closing it only hides it.
@@ -29,8 +31,8 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;    // name box
-    QListWidget *FilDlg = nullptr; // file list
+    QLineEdit *Edit1 = nullptr;     // name box
+    ui::NameList *FilDlg = nullptr; // file list
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr; // folder label
     QTreeWidget *DirectoryListBox1 = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
+#include "ui/namelist.h"
 #include "ui/prompting.h"
 #include "ui/spinbutton.h"
 #include "ui/standardicons.h"
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -284,9 +284,10 @@ void TWizardForm::createDirectoryPage()
     DriveComboBoxWiz1->setEditable(false);
     DriveComboBoxWiz1->setGeometry(20, 214, 225, 24);
 
-    FileListBoxWiz1 = named(new QListWidget(DirectoryPage), "FileListBoxWiz1");
-    FileListBoxWiz1->setSelectionMode(QAbstractItemView::SingleSelection);
-    FileListBoxWiz1->setUniformItemSizes(true);
+    FileListBoxWiz1 = named(new ui::NameList(DirectoryPage), "FileListBoxWiz1");
+    // The picture is read when a row is first shown.
+    FileListBoxWiz1->setIconRule(
+        [](const QString &) { return ui::standardIcon(QStyle::SP_FileIcon); });
     FileListBoxWiz1->setGeometry(260, 32, kWidth - 280, 176);
 
     // Off, the wizard takes the folder alone, as the chooser does.
@@ -443,21 +444,12 @@ void TWizardForm::fillDrives()
 
 void TWizardForm::readFileList()
 {
-    const QIcon documentIcon = ui::standardIcon(QStyle::SP_FileIcon);
-    FileListBoxWiz1->clear();
-    FileListBoxWiz1->setUpdatesEnabled(false);
-    for (const QString &name : chooser::listFolderFiles(folder_, fileMask()))
-        FileListBoxWiz1->addItem(new QListWidgetItem(documentIcon, name));
-    FileListBoxWiz1->setUpdatesEnabled(true);
+    FileListBoxWiz1->setNames(chooser::listFolderFiles(folder_, fileMask()));
 }
 
 QStringList TWizardForm::listedNames() const
 {
-    QStringList names;
-    names.reserve(FileListBoxWiz1->count());
-    for (int i = 0; i < FileListBoxWiz1->count(); ++i)
-        names << FileListBoxWiz1->item(i)->text();
-    return names;
+    return FileListBoxWiz1->names();
 }
 
 bool TWizardForm::openFolder(const QString &path)

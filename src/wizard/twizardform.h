@@ -11,11 +11,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTreeWidget;
+namespace ui {
+class NameList;
+}
 
 // The wizard: a table of contents or a drop-down menu for one folder of
 // pages in three clicks. It runs the main window's own commands in turn,
@@ -57,7 +59,7 @@ public:
     QLabel *Label3 = nullptr;
     QTreeWidget *DirectoryListBoxWiz1 = nullptr;
     QComboBox *DriveComboBoxWiz1 = nullptr;
-    QListWidget *FileListBoxWiz1 = nullptr;
+    ui::NameList *FileListBoxWiz1 = nullptr;
     QCheckBox *SubfoldersCheckBoxWiz1 = nullptr; // "Include subfolders"
     QLineEdit *Edit2 = nullptr; // the chosen folder, as the folder list last changed
     QPushButton *Button3 = nullptr;

@@ -5,6 +5,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "ui/namelist.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -29,19 +29,13 @@ class TestChooser : public QObject
     std::unique_ptr<TestSite> site;
     QTemporaryDir dataHome;
 
-    QStringList listed() const
-    {
-        QStringList names;
-        for (int i = 0; i < Form2->FilDlg->count(); ++i)
-            names << Form2->FilDlg->item(i)->text();
-        return names;
-    }
+    QStringList listed() const { return Form2->FilDlg->names(); }
 
     void selectFile(const QString &name)
     {
-        const auto items = Form2->FilDlg->findItems(name, Qt::MatchExactly);
-        QVERIFY(!items.isEmpty());
-        Form2->FilDlg->setCurrentItem(items.constFirst());
+        const int row = Form2->FilDlg->row(name);
+        QVERIFY(row >= 0);
+        Form2->FilDlg->setCurrentRow(row);
     }
 
 private Q_SLOTS:
@@ -172,15 +166,15 @@ private Q_SLOTS:
         selectFile(QStringLiteral("a.htm"));
         Form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        const auto items = Form2->FilDlg->findItems(QStringLiteral("b.html"), Qt::MatchExactly);
-        const QPoint at = Form2->FilDlg->visualItemRect(items.constFirst()).center();
+        const int row = Form2->FilDlg->row(QStringLiteral("b.html"));
+        const QPoint at = Form2->FilDlg->rowRect(row).center();
         QWidget *viewport = Form2->FilDlg->viewport();
         QTest::mousePress(viewport, Qt::RightButton, {}, at);
         QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QCoreApplication::sendEvent(viewport, &menuEvent);
         QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
         QVERIFY(Form2->PopupMenu1->isVisible());
-        QCOMPARE(Form2->FilDlg->selectedItems().value(0), items.constFirst());
+        QCOMPARE(Form2->FilDlg->selectedRow(), row);
         QCOMPARE(Form2->Edit1->text(), QStringLiteral("b.html"));
         Form2->PopupMenu1->hide();
     }
@@ -206,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(site->file(renamed)));
         QVERIFY(!QFile::exists(site->file(file)));
         QCOMPARE(listed().at(row), renamed); // keeps its place
-        QCOMPARE(Form2->FilDlg->currentItem()->text(), renamed);
+        QCOMPARE(Form2->FilDlg->name(Form2->FilDlg->currentRow()), renamed);
         QCOMPARE(Form2->Edit1->text(), renamed);
     }
 
@@ -250,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.seen.constLast().buttons, platform::ConfirmButtons::YesNo);
         QVERIFY(!QFile::exists(path));
         QCOMPARE(listed(), QStringList{"b.html"});
-        QVERIFY(Form2->FilDlg->selectedItems().isEmpty()); // b.html was not chosen
+        QCOMPARE(Form2->FilDlg->selectedRow(), -1); // b.html was not chosen
         QVERIFY(QFile::exists(dataHome.filePath(QStringLiteral("Trash/files/a.htm"))));
     }
 

@@ -5,10 +5,10 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "ui/namelist.h"
 #include "windowsfixture.h"
 
 #include <QFile>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -23,13 +23,7 @@ class TestChooserFiles : public QObject
 
     ScriptedPrompter prompter;
 
-    static QStringList listed()
-    {
-        QStringList names;
-        for (int i = 0; i < Form2->FilDlg->count(); ++i)
-            names << Form2->FilDlg->item(i)->text();
-        return names;
-    }
+    static QStringList listed() { return Form2->FilDlg->names(); }
 
     static QStringList folders()
     {

@@ -6,6 +6,7 @@
 #include "testsite.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
+#include "ui/namelist.h"
 #include "unreadablefolder.h"
 #include "windowsfixture.h"
 

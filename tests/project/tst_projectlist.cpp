@@ -4,6 +4,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "ui/namelist.h"
 #include "ui/spinbutton.h"
 #include "windowsfixture.h"
 
@@ -477,8 +478,7 @@ private Q_SLOTS:
         QVERIFY(Form2->openFolder(site->path()));
         Form1->selectFilesbuttonClick();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QListWidgetItem *first = Form2->FilDlg->item(0);
-        const QPoint at = Form2->FilDlg->visualItemRect(first).center();
+        const QPoint at = Form2->FilDlg->rowRect(0).center();
         QTest::mouseClick(Form2->FilDlg->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(Form2->FilDlg->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(Form1->ListBox1->entries(), (QStringList{page("b.html"), page("index.htm")}));

@@ -8,6 +8,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "ui/namelist.h"
 #include "ui/spinbutton.h"
 #include "unreadablefolder.h"
 #include "windowsfixture.h"
@@ -20,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,12 +32,9 @@
 
 namespace {
 
-QStringList listed(const QListWidget *list)
+QStringList listed(const ui::NameList *list)
 {
-    QStringList names;
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
-    return names;
+    return list->names();
 }
 
 void click(QPushButton *button)

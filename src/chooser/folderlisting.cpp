@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <numeric>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -128,6 +131,76 @@ bool oldEnough(const FolderStamp &stamp)
     return qint64(now.tv_sec) - std::max(stamp.modifiedSeconds, stamp.changedSeconds) >= 2;
 }
 
+// Puts the names in the order in which the collator compares them, those
+// that compare equal in the order they came, without comparing through the
+// collator at every step, which costs most of the time of listing a large
+// folder.
+void sortAsCollated(QStringList &names, const QCollator &collator)
+{
+    if (names.size() < 2)
+        return;
+    const auto place = [&names](const std::vector<qsizetype> &order) {
+        QStringList sorted;
+        sorted.reserve(names.size());
+        for (const qsizetype from : order)
+            sorted << std::move(names[from]);
+        names = std::move(sorted);
+    };
+    std::vector<qsizetype> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+
+    // A collator of the locale itself orders by its sort keys: two keys
+    // compare as the collator compares their strings. One that orders by the
+    // characters alone (that of the C locale, or one that could not be
+    // made) has no keys to tell.
+    const bool plain =
+        collator.locale().language() == QLocale::C ||
+        collator.sortKey(QStringLiteral("a")).compare(collator.sortKey(QStringLiteral("b"))) == 0;
+    if (!plain) {
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(names.size());
+        for (const QString &name : std::as_const(names))
+            keys.push_back(collator.sortKey(name));
+        std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+            return keys[a].compare(keys[b]) < 0;
+        });
+        place(order);
+        return;
+    }
+
+    // By the characters without regard to case: for two ASCII names, the
+    // same as comparing them lowered, byte by byte. Each ASCII name is
+    // lowered once, into one buffer; other names are compared as they are.
+    constexpr qsizetype kNotAscii = -1;
+    std::vector<qsizetype> keyStart(names.size());
+    std::vector<qsizetype> keyLength(names.size());
+    QByteArray lowered;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names[i];
+        const qsizetype start = lowered.size();
+        keyStart[i] = start;
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80) {
+                lowered.truncate(start);
+                keyStart[i] = kNotAscii;
+                break;
+            }
+            lowered.append(char(u >= u'A' && u <= u'Z' ? u + 32 : u));
+        }
+        keyLength[i] = lowered.size() - start;
+    }
+    const char *bytes = lowered.constData();
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        if (keyStart[a] == kNotAscii || keyStart[b] == kNotAscii)
+            return collator.compare(names[a], names[b]) < 0;
+        const int bytesOrder = std::memcmp(bytes + keyStart[a], bytes + keyStart[b],
+                                           size_t(std::min(keyLength[a], keyLength[b])));
+        return bytesOrder != 0 ? bytesOrder < 0 : keyLength[a] < keyLength[b];
+    });
+    place(order);
+}
+
 bool matchesAny(const QStringList &patterns, const QString &name)
 {
     return std::any_of(patterns.cbegin(), patterns.cend(),
@@ -185,9 +258,7 @@ FolderFiles matchedFiles(const QStringList &names, const QStringList &unnamed, c
     });
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(
-        files.names.begin(), files.names.end(),
-        [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    sortAsCollated(files.names, collator);
     return files;
 }
 

@@ -3,10 +3,13 @@
 #include "chooser/placement.h"
 #include "chooser/volumes.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace chooser;
 
@@ -79,6 +82,43 @@ private Q_SLOTS:
         QFETCH(QString, mask);
         QFETCH(QStringList, names);
         QCOMPARE(listFolderFiles(dir.path(), mask), names);
+    }
+
+    // The listing is in the collator's order without regard to case, names
+    // the collator finds equal in the order they came, in the C locale and
+    // in a locale of its own collation, whatever order the folder gives.
+    void listingOrder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("names");
+        const QStringList mixed{
+            "b.htm",     "B.htm",           "a.htm",           "A.HTM",       "page10.htm",
+            "page9.htm", "Page1.htm",       "page_1.htm",      "page-1.htm",  "page 1.htm",
+            "_x.htm",    "~x.htm",          "Zeta.htm",        "zeta.htm",    "\u00e9t\u00e9.htm",
+            "ete.htm",   "\u00c9TE.htm",    "stra\u00dfe.htm", "strasse.htm", "\u00c4pfel.htm",
+            "apfel.htm", "z\u00fcrich.htm", "a.htm",           "ab.htm",      "a.b.htm",
+            "1.htm",     "01.htm",          "[x].htm"};
+        QStringList reversed(mixed.crbegin(), mixed.crend());
+        for (const char *locale : {"C", "en_US", "de_DE", "sv_SE"}) {
+            QTest::addRow("%s", locale) << QString::fromLatin1(locale) << mixed;
+            QTest::addRow("%s, reversed", locale) << QString::fromLatin1(locale) << reversed;
+        }
+    }
+    void listingOrder()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, names);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(locale));
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        QStringList expected = names;
+        std::stable_sort(expected.begin(), expected.end(), [&](const QString &a, const QString &b) {
+            return collator.compare(a, b) < 0;
+        });
+        const QStringList listed = matchedFiles(names, {}, QStringLiteral("*.*")).names;
+        QLocale::setDefault(previous);
+        QCOMPARE(listed, expected);
     }
 
     void wildcards_data()

@@ -70,14 +70,27 @@ bool wildcardMatch(QStringView pattern, QStringView name)
 
 namespace {
 
-// Whether a name as the file system holds it reads as text and back: a name
-// that is not valid UTF-8 comes back changed, so no text names its file.
-bool isTextName(const QByteArray &rawName, const QString &name)
+// A name as the file system holds it, as text, and whether it reads as text
+// and back: a name that is not valid UTF-8 comes back changed, so no text
+// names its file.
+struct DecodedName
 {
-    // An ASCII name always reads back.
-    const bool ascii = std::all_of(rawName.cbegin(), rawName.cend(),
+    QString name;
+    bool isText = true;
+};
+
+DecodedName decodedName(const char *rawName)
+{
+    const size_t length = std::strlen(rawName);
+    // An ASCII name reads the same in every encoding, and always back.
+    const bool ascii = std::all_of(rawName, rawName + length,
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return ascii || QFile::encodeName(name) == rawName;
+    if (ascii)
+        return {QString::fromLatin1(rawName, qsizetype(length)), true};
+    const QByteArray raw(rawName, qsizetype(length));
+    QString name = QFile::decodeName(raw);
+    const bool isText = QFile::encodeName(name) == raw;
+    return {std::move(name), isText};
 }
 
 // Whether the entry names a link, or a file of a type the folder does not
@@ -229,9 +242,8 @@ FolderFiles listFolder(const QString &folder, const QString &mask)
                 stamp.valid = false;
             if (!isRegularFile(handle, entry))
                 continue;
-            const QByteArray rawName(entry->d_name);
-            const QString name = QFile::decodeName(rawName);
-            (isTextName(rawName, name) ? names : unnamed) << name;
+            DecodedName decoded = decodedName(entry->d_name);
+            (decoded.isText ? names : unnamed) << std::move(decoded.name);
         }
         ::closedir(dir);
     }
@@ -286,10 +298,9 @@ QStringList listSubfolders(const QString &folder)
         while (const dirent *entry = ::readdir(dir)) {
             if (entry->d_name[0] == '.' || !isFolder(handle, entry))
                 continue;
-            const QByteArray rawName(entry->d_name);
-            const QString name = QFile::decodeName(rawName);
-            if (isTextName(rawName, name))
-                names << name;
+            DecodedName decoded = decodedName(entry->d_name);
+            if (decoded.isText)
+                names << std::move(decoded.name);
         }
         ::closedir(dir);
     }

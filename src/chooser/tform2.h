@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QString>
 
+#include <future>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -80,6 +82,8 @@ private:
     void createControls();
     void layOutControls();
     void rebuildFolderList();
+    // Shows the files of a listing under way, and keeps what it listed.
+    void showListing(std::future<chooser::FolderFiles> listing);
     void fillDrives();
     void showFolderLabel();
     void fileSelected();

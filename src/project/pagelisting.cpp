@@ -24,8 +24,15 @@ FolderPages pagesOfListing(const QString &folder, const chooser::FolderFiles &li
     // character by character, so the joined path is the one fileInFolder
     // makes.
     const QString prefix = chooser::fileInFolder(folder, QString());
+    // Where the separator is the slash, a name is its own native form.
+    const bool slashIsNative = QDir::separator() == u'/';
     for (const QString &name : listing.names) {
-        const QString page = prefix + QDir::toNativeSeparators(name);
+        // Made at its full size at once: a large folder's paths take no
+        // growing and no room to spare.
+        const QString nativeName = slashIsNative ? name : QDir::toNativeSeparators(name);
+        QString page;
+        page.reserve(prefix.size() + nativeName.size());
+        page.append(prefix).append(nativeName);
         if (projectFilesCanHold(page))
             result.pages << page;
         else

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -159,6 +160,89 @@ private Q_SLOTS:
         selectFile(QStringLiteral("b.html"));
         QCOMPARE(Form2->Edit1->text(), QStringLiteral("b.html"));
         QCOMPARE(Form2->Edit1->selectedText(), QStringLiteral("b.html"));
+    }
+
+    // Programs have the computer's icon, other files the document's; every
+    // row of a kind shows the same picture.
+    void eachKindOfFileHasItsIcon()
+    {
+        const QStringList programs{"setup.EXE", "run.bat", "d.pif", "e.com"};
+        for (const QString &name : programs)
+            site->write(name, "");
+        Form2->FilterComboBox1->setCurrentIndex(1); // All Files
+        Q_EMIT Form2->FilterComboBox1->activated(1);
+        const auto picture = [](const QIcon &icon) { return icon.pixmap(16).toImage(); };
+        const QImage program = picture(Form2->style()->standardIcon(QStyle::SP_ComputerIcon));
+        const QImage document = picture(Form2->style()->standardIcon(QStyle::SP_FileIcon));
+        QVERIFY(program != document);
+        QCOMPARE(listed(), (QStringList{"a.htm", "b.html", "c.txt", "d.pif", "e.com", "run.bat",
+                                        "setup.EXE"}));
+        for (int row = 0; row < Form2->FilDlg->count(); ++row) {
+            const QString name = Form2->FilDlg->name(row);
+            const bool isProgram = programs.contains(name);
+            const QVariant icon = Form2->FilDlg->model()->index(row, 0).data(Qt::DecorationRole);
+            QCOMPARE(picture(icon.value<QIcon>()), isProgram ? program : document);
+        }
+    }
+
+    // The arrow keys, Home and End, and a typed first letter move the
+    // selection from the first file, and the name box follows.
+    void theKeyboardMovesThroughTheFiles()
+    {
+        site->write(QStringLiteral("c.htm"), "");
+        Form2->Refreshfilelist1Click();
+        Form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        Form2->FilDlg->setFocus();
+        const struct
+        {
+            Qt::Key key;
+            const char *selected;
+        } steps[] = {{Qt::Key_Down, "b.html"},
+                     {Qt::Key_End, "c.htm"},
+                     {Qt::Key_Up, "b.html"},
+                     {Qt::Key_Home, "a.htm"},
+                     {Qt::Key_C, "c.htm"}};
+        for (const auto &step : steps) {
+            QTest::keyClick(Form2->FilDlg, step.key);
+            QCOMPARE(Form2->FilDlg->name(Form2->FilDlg->selectedRow()),
+                     QLatin1String(step.selected));
+            QCOMPARE(Form2->Edit1->text(), QLatin1String(step.selected));
+        }
+        Form2->hide();
+    }
+
+    // Reading the list again, or another mask, leaves nothing selected and
+    // the mask in the name box.
+    void readingTheListAgainSelectsNothing()
+    {
+        selectFile(QStringLiteral("b.html"));
+        Form2->Updatefilelist1->trigger();
+        QCOMPARE(Form2->FilDlg->selectedRow(), -1);
+        QCOMPARE(Form2->FilDlg->currentRow(), -1);
+        QCOMPARE(Form2->Edit1->text(), QStringLiteral("*.htm*;shtml;*.asp"));
+    }
+
+    // OK takes the folder as it is: a folder changed since it was listed is
+    // listed again, also once its listing is old enough to be kept.
+    void okTakesTheFolderAsItIsNow()
+    {
+        QTest::qWait(2100); // the folder's last change is now old enough
+        QVERIFY(Form2->openFolder(site->path()));
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->entries(), (QStringList{site->file(QStringLiteral("a.htm")),
+                                                          site->file(QStringLiteral("b.html"))}));
+
+        // Opened again, then changed before OK.
+        QVERIFY(Form2->openFolder(site->path()));
+        site->write(QStringLiteral("added.htm"), "");
+        QVERIFY(QFile::remove(site->file(QStringLiteral("b.html"))));
+        Form1->Button3Click(); // New Project
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QCOMPARE(Form1->ListBox1->entries(),
+                 (QStringList{site->file(QStringLiteral("a.htm")),
+                              site->file(QStringLiteral("added.htm"))}));
+        QCOMPARE(listed(), (QStringList{"a.htm", "added.htm"}));
     }
 
     void rightClickOpensTheMenuOnTheFileUnderTheMouse()

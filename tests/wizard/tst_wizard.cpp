@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 #include <functional>
@@ -179,6 +180,17 @@ private Q_SLOTS:
         QVERIFY(WizardForm->Edit2->text().isEmpty());
         QVERIFY(WizardForm->openFolder(sitePath()));
         QCOMPARE(listed(WizardForm->FileListBoxWiz1), (QStringList{"A.html", "b.htm", "c.shtml"}));
+        // Each shown with the document's icon.
+        const QImage document =
+            WizardForm->style()->standardIcon(QStyle::SP_FileIcon).pixmap(16).toImage();
+        for (int row = 0; row < WizardForm->FileListBoxWiz1->count(); ++row)
+            QCOMPARE(WizardForm->FileListBoxWiz1->model()
+                         ->index(row, 0)
+                         .data(Qt::DecorationRole)
+                         .value<QIcon>()
+                         .pixmap(16)
+                         .toImage(),
+                     document);
         QCOMPARE(WizardForm->Edit2->text(), sitePath());
         QCOMPARE(QDir::currentPath(), sitePath());
         QCOMPARE(WizardForm->DirectoryListBoxWiz1->currentItem()->data(0, Qt::UserRole).toString(),

@@ -183,34 +183,62 @@ void sortAsCollated(QStringList &names, const QCollator &collator)
 
     // By the characters without regard to case: for two ASCII names, the
     // same as comparing them lowered, byte by byte. Each ASCII name is
-    // lowered once, into one buffer; other names are compared as they are.
-    constexpr qsizetype kNotAscii = -1;
-    std::vector<qsizetype> keyStart(names.size());
-    std::vector<qsizetype> keyLength(names.size());
+    // lowered once, into one buffer, its first 16 bytes also into two
+    // numbers that compare as those bytes do (a shorter name padded with
+    // zeros, which no name holds), so that most comparisons are of numbers.
+    // Other names are compared by the collator.
+    struct Entry
+    {
+        quint64 head[2] = {0, 0};
+        qsizetype start = -1; // in `lowered`; -1 for a name not ASCII
+        qsizetype length = 0;
+        qsizetype index = 0;
+    };
+    constexpr qsizetype kHead = qsizetype(sizeof(Entry::head));
+    std::vector<Entry> entries(size_t(names.size()));
     QByteArray lowered;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString &name = names[i];
+        Entry &entry = entries[size_t(i)];
+        entry.index = i;
         const qsizetype start = lowered.size();
-        keyStart[i] = start;
-        for (const QChar c : name) {
+        bool ascii = true;
+        for (const QChar c : std::as_const(names[i])) {
             const char16_t u = c.unicode();
             if (u >= 0x80) {
-                lowered.truncate(start);
-                keyStart[i] = kNotAscii;
+                ascii = false;
                 break;
             }
             lowered.append(char(u >= u'A' && u <= u'Z' ? u + 32 : u));
         }
-        keyLength[i] = lowered.size() - start;
+        if (!ascii) {
+            lowered.truncate(start);
+            continue;
+        }
+        entry.start = start;
+        entry.length = lowered.size() - start;
+        for (qsizetype j = 0; j < std::min(entry.length, kHead); ++j)
+            entry.head[j / 8] |= quint64(quint8(lowered[start + j])) << (8 * (7 - j % 8));
     }
     const char *bytes = lowered.constData();
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        if (keyStart[a] == kNotAscii || keyStart[b] == kNotAscii)
-            return collator.compare(names[a], names[b]) < 0;
-        const int bytesOrder = std::memcmp(bytes + keyStart[a], bytes + keyStart[b],
-                                           size_t(std::min(keyLength[a], keyLength[b])));
-        return bytesOrder != 0 ? bytesOrder < 0 : keyLength[a] < keyLength[b];
+    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        if (a.start < 0 || b.start < 0)
+            return collator.compare(names[a.index], names[b.index]) < 0;
+        if (a.head[0] != b.head[0])
+            return a.head[0] < b.head[0];
+        if (a.head[1] != b.head[1])
+            return a.head[1] < b.head[1];
+        // The first 16 bytes alike, or both names alike and shorter.
+        const qsizetype common = std::min(a.length, b.length);
+        if (common > kHead) {
+            const int tail = std::memcmp(bytes + a.start + kHead, bytes + b.start + kHead,
+                                         size_t(common - kHead));
+            if (tail != 0)
+                return tail < 0;
+        }
+        return a.length < b.length;
     });
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].index;
     place(order);
 }
 

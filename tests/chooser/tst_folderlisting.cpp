@@ -92,12 +92,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("names");
         const QStringList mixed{
-            "b.htm",     "B.htm",           "a.htm",           "A.HTM",       "page10.htm",
-            "page9.htm", "Page1.htm",       "page_1.htm",      "page-1.htm",  "page 1.htm",
-            "_x.htm",    "~x.htm",          "Zeta.htm",        "zeta.htm",    "\u00e9t\u00e9.htm",
-            "ete.htm",   "\u00c9TE.htm",    "stra\u00dfe.htm", "strasse.htm", "\u00c4pfel.htm",
-            "apfel.htm", "z\u00fcrich.htm", "a.htm",           "ab.htm",      "a.b.htm",
-            "1.htm",     "01.htm",          "[x].htm"};
+            "b.htm", "B.htm", "a.htm", "A.HTM", "page10.htm", "page9.htm", "Page1.htm",
+            "page_1.htm", "page-1.htm", "page 1.htm", "_x.htm", "~x.htm", "Zeta.htm", "zeta.htm",
+            "\u00e9t\u00e9.htm", "ete.htm", "\u00c9TE.htm", "stra\u00dfe.htm", "strasse.htm",
+            "\u00c4pfel.htm", "apfel.htm", "z\u00fcrich.htm", "a.htm", "ab.htm", "a.b.htm", "1.htm",
+            "01.htm", "[x].htm",
+            // Alike in their first 16 characters or more, or shorter.
+            "a-long-common-prefix-2.htm", "A-LONG-COMMON-PREFIX-10.htm", "a-long-common-prefix.htm",
+            "a-long-common-prefix-2.htm", "abcdefghijklmnop", "ABCDEFGHIJKLMNOP",
+            "abcdefghijklmnopq", "abcdefghijklmno", "abcdefgh", "abcdefg", "abcdefghi",
+            "abcdefghijklmnop\u00e9"};
         QStringList reversed(mixed.crbegin(), mixed.crend());
         for (const char *locale : {"C", "en_US", "de_DE", "sv_SE"}) {
             QTest::addRow("%s", locale) << QString::fromLatin1(locale) << mixed;

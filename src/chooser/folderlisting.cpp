@@ -152,15 +152,13 @@ void sortAsCollated(QStringList &names, const QCollator &collator)
 {
     if (names.size() < 2)
         return;
-    const auto place = [&names](const std::vector<qsizetype> &order) {
+    const auto place = [&names](const auto &order, const auto &indexOf) {
         QStringList sorted;
         sorted.reserve(names.size());
-        for (const qsizetype from : order)
-            sorted << std::move(names[from]);
+        for (const auto &from : order)
+            sorted << std::move(names[indexOf(from)]);
         names = std::move(sorted);
     };
-    std::vector<qsizetype> order(names.size());
-    std::iota(order.begin(), order.end(), 0);
 
     // A collator of the locale itself orders by its sort keys: two keys
     // compare as the collator compares their strings. One that orders by the
@@ -174,10 +172,14 @@ void sortAsCollated(QStringList &names, const QCollator &collator)
         keys.reserve(names.size());
         for (const QString &name : std::as_const(names))
             keys.push_back(collator.sortKey(name));
+        std::vector<qsizetype> order(size_t(names.size()));
+        std::iota(order.begin(), order.end(), 0);
+        // Of plain indices, a stable sort's extra room is small, and fewer
+        // comparisons of keys make it the faster.
         std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-            return keys[a].compare(keys[b]) < 0;
+            return keys[size_t(a)].compare(keys[size_t(b)]) < 0;
         });
-        place(order);
+        place(order, [](qsizetype index) { return index; });
         return;
     }
 
@@ -220,26 +222,29 @@ void sortAsCollated(QStringList &names, const QCollator &collator)
             entry.head[j / 8] |= quint64(quint8(lowered[start + j])) << (8 * (7 - j % 8));
     }
     const char *bytes = lowered.constData();
-    std::stable_sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+    const auto compare = [&](const Entry &a, const Entry &b) {
         if (a.start < 0 || b.start < 0)
-            return collator.compare(names[a.index], names[b.index]) < 0;
-        if (a.head[0] != b.head[0])
-            return a.head[0] < b.head[0];
-        if (a.head[1] != b.head[1])
-            return a.head[1] < b.head[1];
+            return collator.compare(names[a.index], names[b.index]);
+        for (size_t part = 0; part < 2; ++part)
+            if (a.head[part] != b.head[part])
+                return a.head[part] < b.head[part] ? -1 : 1;
         // The first 16 bytes alike, or both names alike and shorter.
         const qsizetype common = std::min(a.length, b.length);
         if (common > kHead) {
             const int tail = std::memcmp(bytes + a.start + kHead, bytes + b.start + kHead,
                                          size_t(common - kHead));
             if (tail != 0)
-                return tail < 0;
+                return tail;
         }
-        return a.length < b.length;
+        return a.length < b.length ? -1 : a.length > b.length ? 1 : 0;
+    };
+    // Names alike are told apart by where they came: the order of a stable
+    // sort, without its room for a copy of the entries.
+    std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+        const int order = compare(a, b);
+        return order != 0 ? order < 0 : a.index < b.index;
     });
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].index;
-    place(order);
+    place(entries, [](const Entry &entry) { return entry.index; });
 }
 
 bool matchesAny(const QStringList &patterns, const QString &name)

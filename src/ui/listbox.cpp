@@ -1,88 +1,15 @@
 #include "ui/listbox.h"
 
+#include "ui/namelist.h"
+
 #include <algorithm>
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
-int EntryListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(entries_.size());
-}
-
-QVariant EntryListModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= entries_.size() ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
-        return {};
-    return entries_[index.row()];
-}
-
-Qt::ItemFlags EntryListModel::flags(const QModelIndex &index) const
-{
-    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
-}
-
-void EntryListModel::setEntries(const QStringList &entries)
-{
-    beginResetModel();
-    entries_ = entries;
-    endResetModel();
-}
-
-void EntryListModel::updateEntries(const QStringList &entries)
-{
-    const int kept = int(std::min(entries_.size(), entries.size()));
-    int firstChanged = -1;
-    int lastChanged = -1;
-    for (int row = 0; row < kept; ++row) {
-        if (entries_[row] == entries[row])
-            continue;
-        entries_[row] = entries[row];
-        if (firstChanged < 0)
-            firstChanged = row;
-        lastChanged = row;
-    }
-    if (firstChanged >= 0)
-        Q_EMIT dataChanged(index(firstChanged), index(lastChanged), {Qt::DisplayRole});
-    if (entries_.size() > kept) {
-        beginRemoveRows({}, kept, int(entries_.size()) - 1);
-        entries_.resize(kept);
-        endRemoveRows();
-    }
-    if (entries.size() > kept)
-        append(entries.sliced(kept));
-}
-
-void EntryListModel::append(const QStringList &entries)
-{
-    if (entries.isEmpty())
-        return;
-    beginInsertRows({}, int(entries_.size()), int(entries_.size() + entries.size()) - 1);
-    entries_ += entries;
-    endInsertRows();
-}
-
-void EntryListModel::setEntry(int row, const QString &entry)
-{
-    if (row < 0 || row >= entries_.size() || entries_[row] == entry)
-        return;
-    entries_[row] = entry;
-    Q_EMIT dataChanged(index(row), index(row), {Qt::DisplayRole});
-}
-
-void EntryListModel::removeEntry(int row)
-{
-    if (row < 0 || row >= entries_.size())
-        return;
-    beginRemoveRows({}, row, row);
-    entries_.removeAt(row);
-    endRemoveRows();
-}
-
 ListBox::ListBox(QWidget *parent)
     : QListView(parent)
-    , entries_(new EntryListModel(this))
+    , entries_(new ui::NameListModel(this))
 {
     setModel(entries_);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -94,7 +21,7 @@ ListBox::ListBox(QWidget *parent)
 
 int ListBox::count() const
 {
-    return entries_->rowCount();
+    return int(entries_->names().size());
 }
 
 int ListBox::selectedRow() const
@@ -116,25 +43,25 @@ void ListBox::selectRow(int row)
 
 QStringList ListBox::entries() const
 {
-    return entries_->entries();
+    return entries_->names();
 }
 
 void ListBox::setEntries(const QStringList &entries)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->setEntries(entries);
+    entries_->setNames(entries);
 }
 
 void ListBox::updateEntries(const QStringList &entries)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->updateEntries(entries);
+    entries_->updateNames(entries);
 }
 
 void ListBox::addItems(const QStringList &entries)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->append(entries);
+    entries_->appendNames(entries);
 }
 
 void ListBox::addItem(const QString &entry)
@@ -144,13 +71,13 @@ void ListBox::addItem(const QString &entry)
 
 void ListBox::setEntry(int row, const QString &entry)
 {
-    entries_->setEntry(row, entry);
+    entries_->setName(row, entry);
 }
 
 void ListBox::removeRow(int row)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->removeEntry(row);
+    entries_->removeName(row);
 }
 
 void ListBox::clear()
@@ -160,7 +87,7 @@ void ListBox::clear()
 
 QString ListBox::entry(int row) const
 {
-    return entries_->entries().value(row);
+    return entries_->names().value(row);
 }
 
 QRect ListBox::rowRect(int row) const

@@ -1,33 +1,11 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <QListView>
 #include <QStringList>
 
-// The entries of a list box: one line of text per row. A list of texts costs
-// a few bytes beyond the texts themselves, where an item object per row
-// costs some hundred: a project may list a hundred thousand pages.
-class EntryListModel : public QAbstractListModel
-{
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-
-    const QStringList &entries() const { return entries_; }
-    void setEntries(const QStringList &entries);
-    // The entries changed in place: the rows that stay keep their places.
-    void updateEntries(const QStringList &entries);
-    void append(const QStringList &entries);
-    void setEntry(int row, const QString &entry);
-    void removeEntry(int row);
-
-private:
-    QStringList entries_;
-};
+namespace ui {
+class NameListModel;
+}
 
 // A list box whose `userSelected` tells a selection the user made with the
 // mouse or the keyboard, never one the program made. The user cannot leave it
@@ -73,7 +51,10 @@ protected:
 
 private:
     void selectionChangedByUser();
-    EntryListModel *entries_;
+    // The entries as one list of texts: a project may list a hundred
+    // thousand pages, and an item object per row would cost some hundred
+    // bytes each.
+    ui::NameListModel *entries_;
     bool programmatic_ = false;
     bool pressed_ = false;
     bool changedWhilePressed_ = false;

@@ -2,6 +2,8 @@
 
 #include <QItemSelectionModel>
 
+#include <algorithm>
+
 namespace ui {
 
 NameListModel::NameListModel(QObject *parent)
@@ -22,9 +24,42 @@ void NameListModel::setNames(const QStringList &names)
     endResetModel();
 }
 
+void NameListModel::updateNames(const QStringList &names)
+{
+    const int kept = int(std::min(names_.size(), names.size()));
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (int row = 0; row < kept; ++row) {
+        if (names_[row] == names[row])
+            continue;
+        names_[row] = names[row];
+        if (firstChanged < 0)
+            firstChanged = row;
+        lastChanged = row;
+    }
+    if (firstChanged >= 0)
+        Q_EMIT dataChanged(index(firstChanged), index(lastChanged));
+    if (names_.size() > kept) {
+        beginRemoveRows({}, kept, int(names_.size()) - 1);
+        names_.resize(kept);
+        endRemoveRows();
+    }
+    if (names.size() > kept)
+        appendNames(names.sliced(kept));
+}
+
+void NameListModel::appendNames(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    beginInsertRows({}, int(names_.size()), int(names_.size() + names.size()) - 1);
+    names_ += names;
+    endInsertRows();
+}
+
 void NameListModel::setName(int row, const QString &name)
 {
-    if (row < 0 || row >= names_.size())
+    if (row < 0 || row >= names_.size() || names_[row] == name)
         return;
     names_[row] = name;
     Q_EMIT dataChanged(index(row), index(row));

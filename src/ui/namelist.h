@@ -24,6 +24,9 @@ public:
     void setIconRule(IconRule rule);
     const QStringList &names() const { return names_; }
     void setNames(const QStringList &names);
+    // The names changed in place: the rows that stay keep their places.
+    void updateNames(const QStringList &names);
+    void appendNames(const QStringList &names);
     void setName(int row, const QString &name);
     void removeName(int row);
 

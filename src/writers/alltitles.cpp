@@ -148,24 +148,19 @@ public:
         for (const QString &entry : pages)
             resolved_ << platform::absoluteAgainstCurrent(entry);
         try {
+            threads_.reserve(size_t(readers));
             for (qsizetype i = 0; i < readers; ++i)
                 threads_.emplace_back([this] { read(); });
         } catch (const std::system_error &) {
             // No more threads to be had: the ones there read, or, without
             // any, each page is read when it is taken.
+        } catch (...) {
+            // No memory for another thread: the readers started end first.
+            stop();
+            throw;
         }
     }
-    ~PageReaders()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            stopped_ = true;
-        }
-        moreAllowed_.notify_all();
-        roomFreed_.notify_all();
-        for (std::thread &thread : threads_)
-            thread.join();
-    }
+    ~PageReaders() { stop(); }
     PageReaders(const PageReaders &) = delete;
     PageReaders &operator=(const PageReaders &) = delete;
 
@@ -195,6 +190,19 @@ public:
     }
 
 private:
+    void stop()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        moreAllowed_.notify_all();
+        roomFreed_.notify_all();
+        for (std::thread &thread : threads_)
+            if (thread.joinable())
+                thread.join();
+    }
+
     void read()
     {
         for (;;) {

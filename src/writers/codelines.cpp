@@ -25,8 +25,10 @@ void inSlices(qsizetype count, const std::function<void(qsizetype, qsizetype)> &
     const qsizetype sliceSize = (count + slices - 1) / slices;
     std::vector<std::exception_ptr> failures(size_t(slices), nullptr);
     std::vector<std::thread> helpers;
+    std::exception_ptr startFailure;
     qsizetype from = 0;
     try {
+        helpers.reserve(size_t(slices));
         for (; slices > 1 && from + sliceSize < count; from += sliceSize)
             helpers.emplace_back([&work, &failure = failures[helpers.size()], from, sliceSize] {
                 try {
@@ -37,14 +39,22 @@ void inSlices(qsizetype count, const std::function<void(qsizetype, qsizetype)> &
             });
     } catch (const std::system_error &) {
         // No more threads to be had: this one does the rest.
-    }
-    try {
-        work(from, count);
     } catch (...) {
-        failures.back() = std::current_exception();
+        // No memory for another thread: the work fails, once the threads
+        // started have ended.
+        startFailure = std::current_exception();
+    }
+    if (!startFailure) {
+        try {
+            work(from, count);
+        } catch (...) {
+            failures.back() = std::current_exception();
+        }
     }
     for (std::thread &helper : helpers)
         helper.join();
+    if (startFailure)
+        std::rethrow_exception(startFailure);
     for (const std::exception_ptr &failure : failures)
         if (failure)
             std::rethrow_exception(failure);

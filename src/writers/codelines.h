@@ -36,7 +36,8 @@ ScratchList tocBody(const QStringList &pages, const QStringList &descriptions,
                     const QString &basePath, PathStyle style);
 
 // One menu entry per page, addressed by its full path with forward slashes;
-// `fullPath` makes an entry that is not a full path absolute.
+// `fullPath` makes an entry that is not a full path absolute. A large list is
+// made on several threads at once: `fullPath` may be called on any of them.
 ScratchList menuBody(const QStringList &pages, const QStringList &descriptions,
                      const std::function<QString(const QString &)> &fullPath);
 

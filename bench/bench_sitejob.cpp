@@ -152,6 +152,7 @@ int main(int argc, char **argv)
         return pageJob(args[2]);
     if (mode == QLatin1String("startup")) {
         Form1->show();
+        Form1->grab(); // painted, as a window on the screen is
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
         return app.exec();
     }

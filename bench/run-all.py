@@ -161,12 +161,21 @@ def main():
     print(f"peak memory {int(f['rss'])} MB, longest gap {int(f['gap'])} ms")
     print()
 
-    start_time, _ = best([tool("bench_sitejob"), "startup"], max(times, 3))
-    minimal_time, _ = best([tool("bench_minimalwindow")], max(times, 3))
-    print("Start-up to the main window shown (seconds)")
-    print("| Zephrane | minimal Qt window | ratio |")
-    print("|---|---|---|")
-    print(f"| {start_time:.3f} | {minimal_time:.3f} | {start_time / minimal_time:.2f} |")
+    # A start takes some tens of milliseconds, and a single one varies by a
+    # third: the three are started in turn, many times.
+    starts = {"zephrane": [tool("bench_sitejob"), "startup"],
+              "minimal": [tool("bench_minimalwindow")], "text": [tool("bench_textwindow")]}
+    took = {name: [] for name in starts}
+    for _ in range(5 if options.short else 30):
+        for name, command in starts.items():
+            took[name].append(run(command)[0])
+    start_time, minimal_time, text_time = (min(took[name]) for name in starts)
+    print("Start-up to the main window shown and painted (seconds; best of %d)"
+          % len(took["zephrane"]))
+    print("| Zephrane | minimal Qt window | ratio | window with a line of text | ratio |")
+    print("|---|---|---|---|---|")
+    print(f"| {start_time:.3f} | {minimal_time:.3f} | {start_time / minimal_time:.2f} "
+          f"| {text_time:.3f} | {start_time / text_time:.2f} |")
 
     if mismatches:
         print()

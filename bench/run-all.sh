@@ -19,7 +19,7 @@ done
 if [[ $build == build-bench ]]; then
   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZEPHRANE_SANITIZE=OFF \
     -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=ON >/dev/null
-  cmake --build build-bench -j"$(nproc)" --target sitegen bench_sitejob bench_minimalwindow \
+  cmake --build build-bench -j"$(nproc)" --target sitegen bench_sitejob bench_minimalwindow bench_textwindow \
     bench_readall >/dev/null
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

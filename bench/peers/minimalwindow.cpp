@@ -1,4 +1,5 @@
-// The floor of start-up: a Qt Widgets window shown, then the program ends.
+// The floor of start-up: a Qt Widgets window shown and painted, then the
+// program ends.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +10,7 @@ int main(int argc, char **argv)
     QWidget window;
     window.resize(640, 480);
     window.show();
+    window.grab(); // painted, as a window on the screen is
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

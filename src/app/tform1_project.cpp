@@ -226,15 +226,9 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
 {
     project::ProjectLists lists = projectLists();
     lists.appendPagesAsDescriptions(pages);
-    // A large folder fills the lists a while: the window repaints meanwhile.
-    constexpr qsizetype batch = 8192;
-    ui::Breather breather;
-    ListBox1->setUpdatesEnabled(false);
-    for (qsizetype from = 0; from < pages.size(); from += batch) {
-        ListBox1->addItems(pages.mid(from, batch));
-        breather.breatheIfDue();
-    }
-    ListBox1->setUpdatesEnabled(true);
+    // The lists hold their entries as lists of texts: even a large folder
+    // goes in at once.
+    ListBox1->addItems(pages);
 
     SpinButton1->setEnabled(true);
     Button1->setEnabled(true);
@@ -255,13 +249,7 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     // Every description becomes its page's path again. Neither list keeps a
     // selection, so that a failure below leaves the two alike.
     ListBox1->selectRow(-1);
-    ListBox2->setUpdatesEnabled(false);
-    ListBox2->setEntries({});
-    for (qsizetype from = 0; from < lists.descriptions.size(); from += batch) {
-        ListBox2->addItems(lists.descriptions.mid(from, batch));
-        breather.breatheIfDue();
-    }
-    ListBox2->setUpdatesEnabled(true);
+    ListBox2->setEntries(lists.descriptions);
 
     WriteCodeButton->setEnabled(true);
     RichEdit1->clear();

@@ -1,33 +1,13 @@
 #include "ui/listbox.h"
 
-#include "ui/namelist.h"
-
-#include <algorithm>
-
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
 ListBox::ListBox(QWidget *parent)
-    : QListView(parent)
-    , entries_(new ui::NameListModel(this))
+    : ui::NameList(parent)
 {
-    setModel(entries_);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setUniformItemSizes(true); // fast with many thousand pages
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::selectionChangedByUser);
-}
-
-int ListBox::count() const
-{
-    return int(entries_->names().size());
-}
-
-int ListBox::selectedRow() const
-{
-    const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 void ListBox::selectRow(int row)
@@ -38,30 +18,25 @@ void ListBox::selectRow(int row)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         return;
     }
-    selectionModel()->setCurrentIndex(entries_->index(row), QItemSelectionModel::ClearAndSelect);
-}
-
-QStringList ListBox::entries() const
-{
-    return entries_->names();
+    setCurrentRow(row);
 }
 
 void ListBox::setEntries(const QStringList &entries)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->setNames(entries);
+    setNames(entries);
 }
 
 void ListBox::updateEntries(const QStringList &entries)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->updateNames(entries);
+    nameModel()->updateNames(entries);
 }
 
 void ListBox::addItems(const QStringList &entries)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->appendNames(entries);
+    nameModel()->appendNames(entries);
 }
 
 void ListBox::addItem(const QString &entry)
@@ -69,30 +44,15 @@ void ListBox::addItem(const QString &entry)
     addItems({entry});
 }
 
-void ListBox::setEntry(int row, const QString &entry)
-{
-    entries_->setName(row, entry);
-}
-
 void ListBox::removeRow(int row)
 {
     const QScopedValueRollback<bool> guard(programmatic_, true);
-    entries_->removeName(row);
+    ui::NameList::removeRow(row);
 }
 
 void ListBox::clear()
 {
     setEntries({});
-}
-
-QString ListBox::entry(int row) const
-{
-    return entries_->names().value(row);
-}
-
-QRect ListBox::rowRect(int row) const
-{
-    return visualRect(entries_->index(row));
 }
 
 void ListBox::selectionChangedByUser()
@@ -116,12 +76,12 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     }
     pressed_ = true;
     changedWhilePressed_ = false;
-    QListView::mousePressEvent(event);
+    ui::NameList::mousePressEvent(event);
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    QListView::mouseReleaseEvent(event);
+    ui::NameList::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
     pressed_ = false;
@@ -138,7 +98,7 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
     // A click below the last entry selects nothing and keeps the selection.
     if (!index.isValid())
         return QItemSelectionModel::NoUpdate;
-    const QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags flags = ui::NameList::selectionCommand(index, event);
     if (flags & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::ClearAndSelect;
     return flags;

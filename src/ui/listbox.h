@@ -1,29 +1,24 @@
 #pragma once
 
-#include <QListView>
-#include <QStringList>
+#include "ui/namelist.h"
 
-namespace ui {
-class NameListModel;
-}
+#include <QStringList>
 
 // A list box whose `userSelected` tells a selection the user made with the
 // mouse or the keyboard, never one the program made. The user cannot leave it
 // without a selection once an entry is selected (no Ctrl+click deselecting),
 // and a right click selects nothing, so that the two project lists always show
-// the same entry.
-class ListBox : public QListView
+// the same entry. Its entries are one list of texts: a project may list a
+// hundred thousand pages.
+class ListBox : public ui::NameList
 {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr);
 
-    int count() const;
-    // The selected row, or -1.
-    int selectedRow() const;
     // Selects the row (-1 for none) without telling it as the user's.
     void selectRow(int row);
-    QStringList entries() const;
+    QStringList entries() const { return names(); }
     void setEntries(const QStringList &entries);
     // Changes the entries to `entries` in place, keeping the selection where
     // its row still exists.
@@ -31,14 +26,12 @@ public:
     void addItems(const QStringList &entries);
     void addItem(const QString &entry);
     // Changes one entry's text; its row stays selected if it was.
-    void setEntry(int row, const QString &entry);
+    void setEntry(int row, const QString &entry) { setName(row, entry); }
     // Removes an entry without telling the selection change as the user's.
     void removeRow(int row);
     // Removes every entry.
     void clear();
-    QString entry(int row) const;
-    // Where the row is shown, in the viewport's coordinates.
-    QRect rowRect(int row) const;
+    QString entry(int row) const { return name(row); }
 
 Q_SIGNALS:
     void userSelected();
@@ -51,10 +44,6 @@ protected:
 
 private:
     void selectionChangedByUser();
-    // The entries as one list of texts: a project may list a hundred
-    // thousand pages, and an item object per row would cost some hundred
-    // bytes each.
-    ui::NameListModel *entries_;
     bool programmatic_ = false;
     bool pressed_ = false;
     bool changedWhilePressed_ = false;

@@ -74,6 +74,9 @@ Q_SIGNALS:
     void rowSelectionChanged();
     void rowDoubleClicked(int row);
 
+protected:
+    NameListModel *nameModel() const { return model_; }
+
 private:
     NameListModel *model_;
 };

@@ -20,7 +20,7 @@ void writeTempFile(const QString &name, const QStringList &lines)
 
 QStringList readTempFile(const QString &name)
 {
-    return platform::readListFile(name, name);
+    return platform::splitListText(readTempFileText(name));
 }
 
 QString readTempFileText(const QString &name)
@@ -30,7 +30,7 @@ QString readTempFileText(const QString &name)
 
 QStringList linesAsReadBack(const QStringList &lines)
 {
-    return platform::entriesOfListFile(platform::listFileBytes(lines));
+    return platform::splitListText(textAsReadBack(lines));
 }
 
 QString textAsReadBack(const QStringList &lines)

@@ -1,6 +1,8 @@
 #include "panes/textpane.h"
 
 #include "panes/panetext.h"
+#include "platform/errors.h"
+#include "platform/textfile.h"
 #include "ui/breathing.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -195,7 +197,13 @@ std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QStrin
     if (std::optional<QByteArray> bytes = paneFileBytes(pane, encoding))
         return ui::EncodedText{encoding, *std::move(bytes)};
     // The encoding cannot hold the text: the user is asked what to do.
-    return ui::encodeForSaving(parent, path, paneText(pane), encoding);
+    const platform::PlatformError cannotStore = platform::cannotStoreText(path, encoding);
+    std::optional<QByteArray> utf8 = paneFileBytes(pane, platform::TextEncoding::Utf8);
+    if (!utf8)
+        throw cannotStore;
+    if (!ui::confirmSavingAsUtf8(parent, cannotStore.message()))
+        return std::nullopt;
+    return ui::EncodedText{platform::TextEncoding::Utf8, *std::move(utf8)};
 }
 
 void setPaneText(QPlainTextEdit *pane, const QString &text)

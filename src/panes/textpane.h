@@ -23,8 +23,10 @@ QString paneText(const QPlainTextEdit *pane);
 std::optional<QByteArray> paneFileBytes(const QPlainTextEdit *pane,
                                         platform::TextEncoding encoding);
 
-// ui::encodeForSaving for the pane's text, without making that text where the
-// encoding holds it.
+// The pane's text as it goes to the file `path`: in `encoding`, the way its
+// file was read. Where that encoding cannot hold every character, the user is
+// asked whether to save it as UTF-8 instead; No (nothing to write) gives
+// nothing. Throws when not even UTF-8 can hold the text.
 std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QString &path,
                                                    const QPlainTextEdit *pane,
                                                    platform::TextEncoding encoding);

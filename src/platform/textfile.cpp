@@ -309,14 +309,19 @@ void writeFilesTogether(const QList<FileToWrite> &files)
             throw cannotCreateFile(files[qsizetype(i)].nameInErrors);
 }
 
+PlatformError cannotStoreText(const QString &path, TextEncoding encoding)
+{
+    return PlatformError(
+        QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
+            .arg(path, encodingName(encoding)));
+}
+
 QByteArray paneTextFileBytes(const QString &path, const QString &paneText, TextEncoding encoding)
 {
     // The line breaks widened in the bytes: no second copy of a large text.
     auto bytes = encodeCrLfText(paneText, encoding);
     if (!bytes)
-        throw PlatformError(
-            QStringLiteral("Cannot save %1: the text holds characters that %2 cannot store")
-                .arg(path, encodingName(encoding)));
+        throw cannotStoreText(path, encoding);
     return *std::move(bytes);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/errors.h"
 #include "platform/textencoding.h"
 
 #include <QString>
@@ -65,6 +66,9 @@ struct FileToWrite
     QString nameInErrors;
 };
 void writeFilesTogether(const QList<FileToWrite> &files);
+
+// The error of a save whose text `encoding` cannot hold, naming `path`.
+PlatformError cannotStoreText(const QString &path, TextEncoding encoding);
 
 // The bytes a pane's text is saved as; the error names `path`.
 QByteArray paneTextFileBytes(const QString &path, const QString &paneText, TextEncoding encoding);

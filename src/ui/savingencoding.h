@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 class QWidget;
 
@@ -16,12 +15,8 @@ struct EncodedText
     QByteArray bytes;
 };
 
-// A pane's text as it goes to the file `path`: in `encoding`, the way its
-// file was read. Where that encoding cannot hold every character, the user is
-// asked whether to save it as UTF-8 instead; No (nothing to write) gives
-// nothing. Throws when not even UTF-8 can hold the text.
-std::optional<EncodedText> encodeForSaving(QWidget *parent, const QString &path,
-                                           const QString &paneText,
-                                           platform::TextEncoding encoding);
+// Asks whether a text that its file's encoding cannot hold (`cannotStore`
+// says so) is to be saved as UTF-8 instead; true for Yes.
+bool confirmSavingAsUtf8(QWidget *parent, const QString &cannotStore);
 
 } // namespace ui

@@ -239,16 +239,21 @@ QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QSt
     return text.take();
 }
 
+QString arrayPaneTextOfListText(QStringView addressListText, const QStringList &descriptions)
+{
+    QString text = joinedPaneTextOfListText(u"MyURLs=new Array(", addressListText, u")");
+    text += QLatin1String("\nMyTitles=new Array(");
+    for (qsizetype j = 0; j < descriptions.size(); ++j) {
+        text += QLatin1Char('\n');
+        text += arrayElement(descriptions[j], j == descriptions.size() - 1);
+    }
+    text += QLatin1String("\n)");
+    return text;
+}
+
 QString arrayPaneText(const QStringList &addressElements, const QStringList &descriptions)
 {
-    QStringList lines =
-        platform::splitListText(QStringLiteral("MyURLs=new Array(") +
-                                platform::joinListText(addressElements) + QStringLiteral(")"));
-    lines << QStringLiteral("MyTitles=new Array(");
-    for (qsizetype j = 0; j < descriptions.size(); ++j)
-        lines << arrayElement(descriptions[j], j == descriptions.size() - 1);
-    lines << QStringLiteral(")");
-    return paneTextOfLines(lines);
+    return arrayPaneTextOfListText(platform::joinListText(addressElements), descriptions);
 }
 
 } // namespace writers

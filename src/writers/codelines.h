@@ -60,5 +60,8 @@ QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QSt
 // then "MyTitles=new Array(", a title element per description and ")". With
 // no pages the first array is "MyURLs=new Array()" on one line.
 QString arrayPaneText(const QStringList &addressElements, const QStringList &descriptions);
+// The same with the address elements given as the text of a list file, as
+// the temporary file is read back.
+QString arrayPaneTextOfListText(QStringView addressListText, const QStringList &descriptions);
 
 } // namespace writers

@@ -104,8 +104,7 @@ QString writeProjectCode(CodeKind kind, const CodeInput &input, QStringList &scr
         // without a title stops the writer before anything is written.
         if (input.descriptions.size() < input.pages.size())
             throw platform::listIndexOutOfBounds(input.descriptions.size());
-        return arrayPaneText(platform::splitListText(throughTemporaryFile(input, scratch)),
-                             input.descriptions);
+        return arrayPaneTextOfListText(throughTemporaryFile(input, scratch), input.descriptions);
     }
     }
     return {};

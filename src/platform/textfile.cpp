@@ -111,30 +111,6 @@ QByteArray readFileBytes(const QString &path)
 
 namespace {
 
-// The file by Qt's own means: a path beginning with ':' names one of the
-// program's resources there.
-QByteArray readThroughQt(const QString &path, const QString &nameInErrors)
-{
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        throw cannotOpenFile(nameInErrors);
-    const qint64 size = file.size();
-    if (size > largestFileToRead)
-        throw PlatformError(
-            QStringLiteral("Cannot open file %1: it is too large (%2; at most %3 can be opened)")
-                .arg(nameInErrors, sizeText(size, 1), sizeText(largestFileToRead, 0)));
-    QByteArray bytes;
-    try {
-        bytes = file.readAll();
-    } catch (const std::bad_alloc &) {
-        throw outOfMemoryFor(nameInErrors, size);
-    }
-    if (file.error() != QFileDevice::NoError || bytes.size() > largestFileToRead)
-        throw cannotOpenFile(nameInErrors);
-    return bytes;
-}
-
 // Closes the file however the reading ends.
 struct OpenFile
 {
@@ -158,8 +134,6 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
 {
     if (path.isEmpty())
         throw cannotOpenFile(nameInErrors);
-    if (path.startsWith(QLatin1Char(':')))
-        return readThroughQt(path, nameInErrors);
     // A site of many pages is read page after page: one status, open, one
     // read that finds the end, close. The status comes first, so that a device
     // (whose opening alone can act, as a watchdog's does) is never opened;
@@ -413,21 +387,6 @@ QString listTextOfFile(QByteArray bytes)
     return decodeText(bytes).text;
 }
 
-QStringList entriesOfListFile(QByteArray bytes)
-{
-    return splitListText(listTextOfFile(std::move(bytes)));
-}
-
-QStringList readListFile(const QString &path, const QString &nameInErrors)
-{
-    const QByteArray bytes = readFileBytes(path, nameInErrors);
-    try {
-        return entriesOfListFile(bytes);
-    } catch (const std::bad_alloc &) {
-        throw outOfMemoryFor(nameInErrors, bytes.size());
-    }
-}
-
 QString readListText(const QString &path, const QString &nameInErrors)
 {
     QByteArray bytes = readFileBytes(path, nameInErrors);
@@ -439,13 +398,20 @@ QString readListText(const QString &path, const QString &nameInErrors)
     }
 }
 
+QStringList readListFile(const QString &path, const QString &nameInErrors)
+{
+    QByteArray bytes = readFileBytes(path, nameInErrors);
+    const qsizetype size = bytes.size();
+    try {
+        return splitListText(listTextOfFile(std::move(bytes)));
+    } catch (const std::bad_alloc &) {
+        throw outOfMemoryFor(nameInErrors, size);
+    }
+}
+
 void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors)
 {
-    try {
-        writeFileBytes(path, listFileBytes(entries));
-    } catch (const PlatformError &) {
-        throw cannotCreateFile(nameInErrors);
-    }
+    writeFilesTogether({{path, listFileBytes(entries), nameInErrors}});
 }
 
 } // namespace platform

@@ -87,12 +87,9 @@ QString flattenedToOneLine(QStringView text);
 // Whether the text stays as it is through that: it holds none of them.
 bool isOneLine(QStringView text);
 
-// A list file's bytes, and the entries read back from such bytes (the text
-// ends at a NUL); a list file is written and read through these two.
+// A list file's bytes, and the text read back from such bytes: up to a NUL,
+// line breaks as the file has them (splitListText of it gives the entries).
 QByteArray listFileBytes(const QStringList &entries);
-QStringList entriesOfListFile(QByteArray bytes);
-// The text of a list file's bytes, up to a NUL, line breaks as the file has
-// them: splitListText of it gives entriesOfListFile.
 QString listTextOfFile(QByteArray bytes);
 
 // A list file; errors name the file as `nameInErrors` ("l1", "1.tmp" with

@@ -17,6 +17,15 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF", 3);
 
+// The Windows-1252 byte of a character beyond ASCII, or -1 where it has none.
+int windows1252Byte(char16_t u)
+{
+    if (u >= 0xA0 && u <= 0xFF)
+        return u;
+    const auto *high = std::find(kWindows1252High.begin(), kWindows1252High.end(), u);
+    return high == kWindows1252High.end() ? -1 : int(0x80 + (high - kWindows1252High.begin()));
+}
+
 // Whether the bytes are UTF-8 as the strict decoder takes it (a sequence cut
 // short at the end is an error, not something to wait for). Checking is much
 // cheaper than decoding, and Qt's check and its decoder agree on every
@@ -43,20 +52,10 @@ std::optional<QByteArray> toWindows1252(const QString &text)
     char *out = bytes.data();
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            *out++ = static_cast<char>(u);
-            continue;
-        }
-        int found = -1;
-        for (int i = 0; i < 32; ++i) {
-            if (kWindows1252High[static_cast<size_t>(i)] == u) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0)
+        const int byte = u < 0x80 ? int(u) : windows1252Byte(u);
+        if (byte < 0)
             return std::nullopt;
-        *out++ = static_cast<char>(0x80 + found);
+        *out++ = static_cast<char>(byte);
     }
     return bytes;
 }
@@ -140,14 +139,10 @@ bool appendEncodedWithCrLf(QByteArray &out, QStringView text, TextEncoding encod
         } else if (u < 0x80) {
             *to++ = static_cast<unsigned char>(u);
         } else if (!utf8) {
-            if (u >= 0xA0 && u <= 0xFF) {
-                *to++ = static_cast<unsigned char>(u);
-                continue;
-            }
-            const auto *high = std::find(kWindows1252High.begin(), kWindows1252High.end(), u);
-            if (high == kWindows1252High.end())
+            const int byte = windows1252Byte(u);
+            if (byte < 0)
                 return finish(false);
-            *to++ = static_cast<unsigned char>(0x80 + (high - kWindows1252High.begin()));
+            *to++ = static_cast<unsigned char>(byte);
         } else if (u < 0x800) {
             *to++ = static_cast<unsigned char>(0xC0 | (u >> 6));
             *to++ = static_cast<unsigned char>(0x80 | (u & 0x3F));

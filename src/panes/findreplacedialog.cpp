@@ -1,5 +1,7 @@
 #include "panes/findreplacedialog.h"
 
+#include "ui/controls.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -12,11 +14,7 @@ namespace panes {
 
 namespace {
 
-template <typename Control> Control *named(Control *control, const char *name)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
+using ui::named;
 
 QLineEdit *makeTextBox(QWidget *parent, const char *name)
 {
@@ -38,7 +36,6 @@ QPushButton *makePushButton(QWidget *parent, const char *name, const QString &ca
 
 FindReplaceDialog::FindReplaceDialog(Kind kind, QWidget *window, const char *name, bool matchCase)
     : QDialog(window)
-    , kind_(kind)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(kind == Kind::Find ? QStringLiteral("Find") : QStringLiteral("Replace"));

@@ -29,7 +29,6 @@ public:
     // A dialog of `window`, named `name`, with Match case set or not at first.
     FindReplaceDialog(Kind kind, QWidget *window, const char *name, bool matchCase);
 
-    Kind kind() const { return kind_; }
     QString findText() const;
     QString replaceText() const; // empty in a find dialog
     // The check boxes as they are at this moment.
@@ -64,7 +63,6 @@ private:
     void press(Button button);
     void enableSearchButtons();
 
-    Kind kind_;
     Button lastPressed_ = Button::None;
     bool placed_ = false;
 };

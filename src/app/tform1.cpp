@@ -97,7 +97,6 @@ void TForm1::createControls()
     Panel2 = named(new ui::ElidedLabel(QString(), c), "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Panel2->setTextFormat(Qt::PlainText);
     setHint(Panel2, QStringLiteral("Status bar"));
 
     selectFilesbutton =
@@ -192,8 +191,6 @@ void TForm1::createControls()
     Label5 = named(new ui::ElidedLabel(QStringLiteral("Filename"), c), "Label5");
     Label6 = makeLabel(c, "Label6", QString());
     setHint(Label6, QStringLiteral("This message shows when the file below is not saved."));
-    for (QLabel *label : {Label5, Label9})
-        label->setTextFormat(Qt::PlainText);
     for (QLabel *red : {Label6, Label7})
         red->setStyleSheet(QStringLiteral("color: red;"));
 

@@ -15,7 +15,6 @@
 #include "writers/alltitles.h"
 #include "writers/titlesearch.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

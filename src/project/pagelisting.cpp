@@ -8,10 +8,16 @@
 
 namespace project {
 
+namespace {
+
+// Whether the project files keep a page entry as it is: one line each, so a
+// name holding a line break would come back as another name.
 bool projectFilesCanHold(const QString &entry)
 {
     return platform::isOneLine(entry);
 }
+
+} // namespace
 
 FolderPages pagesOfListing(const QString &folder, const chooser::FolderFiles &listing)
 {
@@ -24,12 +30,10 @@ FolderPages pagesOfListing(const QString &folder, const chooser::FolderFiles &li
     // character by character, so the joined path is the one fileInFolder
     // makes.
     const QString prefix = chooser::fileInFolder(folder, QString());
-    // Where the separator is the slash, a name is its own native form.
-    const bool slashIsNative = QDir::separator() == u'/';
     for (const QString &name : listing.names) {
         // Made at its full size at once: a large folder's paths take no
         // growing and no room to spare.
-        const QString nativeName = slashIsNative ? name : QDir::toNativeSeparators(name);
+        const QString nativeName = QDir::toNativeSeparators(name);
         QString page;
         page.reserve(prefix.size() + nativeName.size());
         page.append(prefix).append(nativeName);

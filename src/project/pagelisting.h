@@ -8,10 +8,6 @@
 
 namespace project {
 
-// Whether the project files keep a page entry as it is: one line each, so a
-// name holding a line break would come back as another name.
-bool projectFilesCanHold(const QString &entry);
-
 // The files of a folder that a directory load does not take, by why.
 struct LeftOutFiles
 {

@@ -1,6 +1,5 @@
 #include "writers/linkpaths.h"
 
-#include <QStringList>
 #include <QVarLengthArray>
 
 #include <algorithm>

@@ -36,7 +36,13 @@ std::optional<Launch> defaultProgramLaunch(const ClassesRoot &root, const QStrin
     const RegisteredCommand registered = lookUpRegisteredCommand(root, extension);
     if (programPath(registered).isEmpty())
         return std::nullopt;
-    return buildLaunch(registered.command, argument, detailsOf(root, registered.fileClass));
+    // The entry's name, icon and file are read only for a command that uses
+    // them (%c, %i, %k): each read looks the entry up again.
+    const QString &command = registered.command;
+    const bool usesDetails =
+        command.contains(u"%c") || command.contains(u"%i") || command.contains(u"%k");
+    return buildLaunch(command, argument,
+                       usesDetails ? detailsOf(root, registered.fileClass) : EntryDetails{});
 }
 
 void openWithDefaultProgram(const ClassesRoot &root, const QString &extension,

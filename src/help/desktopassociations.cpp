@@ -126,8 +126,16 @@ bool isInstalledProgram(const QString &program)
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+// A desktop file's ID: its path below applications/ with '/' turned into '-'.
+QString desktopFileId(const QString &applications, const QString &path)
+{
+    QString id = QDir(applications).relativeFilePath(path);
+    id.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return id;
+}
+
 // Every desktop file of the data folders by its ID, the first folder's
-// winning: the path below applications/ with '/' turned into '-'.
+// winning.
 QList<std::pair<QString, QString>> allEntryFiles(const XdgFolders &folders)
 {
     QList<std::pair<QString, QString>> entries;
@@ -141,8 +149,7 @@ QList<std::pair<QString, QString>> allEntryFiles(const XdgFolders &folders)
             found << it.next();
         found.sort();
         for (const QString &path : found) {
-            QString id = QDir(applications).relativeFilePath(path);
-            id.replace(QLatin1Char('/'), QLatin1Char('-'));
+            const QString id = desktopFileId(applications, path);
             if (!seen.contains(id)) {
                 seen.insert(id);
                 entries.append({id, path});
@@ -168,9 +175,7 @@ std::optional<QString> entryFile(const XdgFolders &folders, const QString &id)
                         QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (it.hasNext()) {
             const QString path = it.next();
-            QString candidate = QDir(applications).relativeFilePath(path);
-            candidate.replace(QLatin1Char('/'), QLatin1Char('-'));
-            if (candidate == id)
+            if (desktopFileId(applications, path) == id)
                 return path;
         }
     }

@@ -130,12 +130,9 @@ std::optional<Launch> buildLaunch(const QString &command, const QString &argumen
                     parts << details.location;
                 break;
             default:
-                if (isFileCode(code)) {
-                    const bool first = !argumentPlaced;
-                    const QString value = fileArgument();
-                    if (first && !value.isEmpty())
+                if (isFileCode(code))
+                    if (const QString value = fileArgument(); !value.isEmpty())
                         parts << value;
-                }
                 break;
             }
             continue;

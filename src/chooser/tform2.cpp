@@ -265,7 +265,6 @@ void TForm2::showListing(std::future<chooser::FolderFiles> listing)
     listed_ = {};
     // A large folder takes a while to list: the window repaints meanwhile.
     const chooser::FolderFiles files = ui::whileRepainting([&listing] { return listing.get(); });
-    notUtf8Listed_ = files.notUtf8Names;
     // The list shows the listing's own names, shared, not copied.
     FilDlg->setNames(files.names);
     listedFolder_ = folder_;
@@ -295,7 +294,6 @@ bool TForm2::openFolder(const QString &path)
         // thread while the folder list is filled.
         std::future<chooser::FolderFiles> listing = startListing(folder_, mask_);
         rebuildFolderList();
-        platform::changeCurrentDirectory(folder_);
         showListing(std::move(listing));
         showFolderLabel();
         fillDrives();
@@ -353,11 +351,10 @@ void TForm2::BitBtn1Click()
         } else {
             readFileList();
         }
-        const chooser::FolderFiles listed{FilDlg->names(), notUtf8Listed_, {}};
         // Long for a large folder: the window repaints meanwhile.
         const bool withSubfolders = SubfoldersCheckBox->isChecked();
         const project::FolderPages taken =
-            ui::whileRepainting([folder = folder_, mask = mask_, withSubfolders, &listed] {
+            ui::whileRepainting([folder = folder_, mask = mask_, withSubfolders, listed = listed_] {
                 return withSubfolders ? project::folderTreePages(folder, mask)
                                       : project::pagesOfListing(folder, listed);
             });

@@ -3,7 +3,6 @@
 #include "app/tform1.h"
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
-#include "chooser/volumes.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "project/pagelisting.h"

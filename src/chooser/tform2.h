@@ -1,10 +1,8 @@
 #pragma once
 
 #include "chooser/folderlisting.h"
-#include "chooser/volumes.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <QString>
 
 #include <future>

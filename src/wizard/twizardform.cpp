@@ -4,7 +4,6 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
-#include "chooser/volumes.h"
 #include "editor/tform3.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"

@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -107,15 +106,7 @@ void TForm2::createControls()
     small.setPixelSize(8);
     Label3->setFont(small);
     Label3->setTextFormat(Qt::PlainText);
-    DirectoryListBox1 = named(new QTreeWidget(this), "DirectoryListBox1");
-    DirectoryListBox1->setHeaderHidden(true);
-    DirectoryListBox1->setRootIsDecorated(false);
-    DirectoryListBox1->setIndentation(12);
-    DirectoryListBox1->setItemsExpandable(false);
-    DirectoryListBox1->setExpandsOnDoubleClick(false);
-    // Branches open by a double click, not by arrows.
-    DirectoryListBox1->setStyleSheet(
-        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    DirectoryListBox1 = ui::makeFolderList(this, "DirectoryListBox1");
     setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
     DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
     Label2->setBuddy(DirectoryListBox1);
@@ -127,12 +118,7 @@ void TForm2::createControls()
     FilterComboBox1->addItem(QStringLiteral("All Files"), QStringLiteral("*.*"));
     Label5->setBuddy(FilterComboBox1);
     // Off, the load takes the folder alone.
-    SubfoldersCheckBox =
-        named(new QCheckBox(QStringLiteral("Include &subfolders"), this), "SubfoldersCheckBox");
-    setHint(SubfoldersCheckBox,
-            QStringLiteral("Also take the listed files of every folder below this one, folder by "
-                           "folder. Hidden folders and links to folders are left out."));
-    SubfoldersCheckBox->setToolTip(hintOf(SubfoldersCheckBox));
+    SubfoldersCheckBox = ui::makeSubfoldersCheckBox(this, "SubfoldersCheckBox");
 
     Label4 = named(new QLabel(QStringLiteral("Volume"), this), "Label4");
     DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
@@ -304,11 +290,8 @@ bool TForm2::openFolder(const QString &path)
 
 void TForm2::driveChosen(int index)
 {
-    const QString root = DriveComboBox1->itemData(index).toString();
-    if (root == QStorageInfo(folder_).rootPath())
-        return; // the drive it is on already: its folder stays
-    if (!openFolder(root))
-        DriveComboBox1->setCurrentIndex(index); // shows the new drive all the same
+    ui::openChosenDrive(DriveComboBox1, index, folder_,
+                        [this](const QString &root) { return openFolder(root); });
 }
 
 void TForm2::filterChosen(int index)

@@ -40,7 +40,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -268,15 +267,7 @@ void TWizardForm::createDirectoryPage()
         makeLabel(DirectoryPage, "Label3", QStringLiteral("Double-click to choose a directory."));
     Label3->setGeometry(20, 12, 225, 16);
 
-    DirectoryListBoxWiz1 = named(new QTreeWidget(DirectoryPage), "DirectoryListBoxWiz1");
-    DirectoryListBoxWiz1->setHeaderHidden(true);
-    DirectoryListBoxWiz1->setRootIsDecorated(false);
-    DirectoryListBoxWiz1->setIndentation(12);
-    DirectoryListBoxWiz1->setItemsExpandable(false);
-    DirectoryListBoxWiz1->setExpandsOnDoubleClick(false);
-    // Folders open by a double click, as in the directory chooser.
-    DirectoryListBoxWiz1->setStyleSheet(
-        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    DirectoryListBoxWiz1 = ui::makeFolderList(DirectoryPage, "DirectoryListBoxWiz1");
     DirectoryListBoxWiz1->setGeometry(20, 32, 225, 176);
 
     DriveComboBoxWiz1 = named(new QComboBox(DirectoryPage), "DriveComboBoxWiz1");
@@ -290,13 +281,7 @@ void TWizardForm::createDirectoryPage()
     FileListBoxWiz1->setGeometry(260, 32, kWidth - 280, 176);
 
     // Off, the wizard takes the folder alone, as the chooser does.
-    SubfoldersCheckBoxWiz1 =
-        named(new QCheckBox(QStringLiteral("Include &subfolders"), DirectoryPage),
-              "SubfoldersCheckBoxWiz1");
-    setHint(SubfoldersCheckBoxWiz1,
-            QStringLiteral("Also take the listed files of every folder below this one, folder by "
-                           "folder. Hidden folders and links to folders are left out."));
-    SubfoldersCheckBoxWiz1->setToolTip(hintOf(SubfoldersCheckBoxWiz1));
+    SubfoldersCheckBoxWiz1 = ui::makeSubfoldersCheckBox(DirectoryPage, "SubfoldersCheckBoxWiz1");
     SubfoldersCheckBoxWiz1->setGeometry(260, 214, kWidth - 280, 24);
 
     Edit2 = named(new QLineEdit(DirectoryPage), "Edit2");
@@ -468,11 +453,8 @@ bool TWizardForm::openFolder(const QString &path)
 
 void TWizardForm::driveChosen(int index)
 {
-    const QString root = DriveComboBoxWiz1->itemData(index).toString();
-    if (root == QStorageInfo(folder_).rootPath())
-        return; // the drive it is on already: its folder stays
-    if (!openFolder(root))
-        DriveComboBoxWiz1->setCurrentIndex(index);
+    ui::openChosenDrive(DriveComboBoxWiz1, index, folder_,
+                        [this](const QString &root) { return openFolder(root); });
 }
 
 void TWizardForm::DirectoryListBoxWiz1DblClick()

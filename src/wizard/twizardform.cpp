@@ -10,6 +10,7 @@
 #include "platform/prompter.h"
 #include "platform/textfile.h"
 #include "project/pagelisting.h"
+#include "ui/breathing.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/folderviews.h"
@@ -483,9 +484,11 @@ void TWizardForm::directoryStep()
         takeFolderIntoProject(project::pagesOfNames(folder_, listedNames()));
         return;
     }
-    // The folders it could not read, and the files it left out, are told
-    // once, at the end, however the step ends.
-    const project::FolderPages taken = project::folderTreePages(folder_, fileMask());
+    // Long for a large tree: the window repaints meanwhile. The folders it
+    // could not read, and the files it left out, are told once, at the end,
+    // however the step ends.
+    const project::FolderPages taken = ui::whileRepainting(
+        [folder = folder_, mask = fileMask()] { return project::folderTreePages(folder, mask); });
     runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
                 [&] { takeFolderIntoProject(taken.pages); });
 }

@@ -543,13 +543,11 @@ void TWizardForm::finish()
     platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),
                                 platform::TextEncoding::Utf8);
 
-    const QString saved = platform::absoluteAgainstCurrent(Edit1->text());
-    if (QFileInfo(saved).isFile()) {
-        Form3->loadFile(saved);
-        Form3->setModified(false);
-        Form3->Label1->setText(saved);
-        Form3->setRememberedFileName(saved);
-    }
+    // The editor opens the very file just saved.
+    Form3->loadFile(path);
+    Form3->setModified(false);
+    Form3->Label1->setText(path);
+    Form3->setRememberedFileName(path);
 
     setResult(QDialog::Rejected);
     prompter().showModal(Form3);

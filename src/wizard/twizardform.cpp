@@ -535,7 +535,7 @@ void TWizardForm::finish()
     const QString typed = Edit1->text();
     QString path = typed;
     if (!(typed.startsWith(QLatin1Char('/')) && QFileInfo(typed).path() == folder))
-        path = chooser::projectDirectoryOf(folder) + QLatin1Char('/') + typed;
+        path = chooser::withTrailingSeparator(folder) + typed;
     if (!path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.'))) {
         path += QStringLiteral(".htm");
         Edit1->setText(QDir::toNativeSeparators(path));

@@ -1,5 +1,7 @@
 #include "chooser/folderlisting.h"
 
+#include "chooser/direntries.h"
+
 #include <QCollator>
 #include <QDir>
 #include <QFile>
@@ -69,57 +71,6 @@ bool wildcardMatch(QStringView pattern, QStringView name)
 }
 
 namespace {
-
-// A name as the file system holds it, as text, and whether it reads as text
-// and back: a name that is not valid UTF-8 comes back changed, so no text
-// names its file.
-struct DecodedName
-{
-    QString name;
-    bool isText = true;
-};
-
-DecodedName decodedName(const char *rawName)
-{
-    const size_t length = std::strlen(rawName);
-    // An ASCII name reads the same in every encoding, and always back.
-    const bool ascii = std::all_of(rawName, rawName + length,
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii)
-        return {QString::fromLatin1(rawName, qsizetype(length)), true};
-    const QByteArray raw(rawName, qsizetype(length));
-    QString name = QFile::decodeName(raw);
-    const bool isText = QFile::encodeName(name) == raw;
-    return {std::move(name), isText};
-}
-
-// Whether the entry names a link, or a file of a type the folder does not
-// tell: then only its status says what it is.
-bool typeUntold(const dirent *entry)
-{
-    return entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN;
-}
-
-// Follows a link: a link counts as what it leads to. The folder tells the
-// type of most entries itself, which spares asking for each one's status.
-bool isOfType(int folderHandle, const dirent *entry, unsigned char type, mode_t mode)
-{
-    if (!typeUntold(entry))
-        return entry->d_type == type;
-    struct stat status;
-    return ::fstatat(folderHandle, entry->d_name, &status, 0) == 0 &&
-           (status.st_mode & S_IFMT) == mode;
-}
-
-bool isRegularFile(int folderHandle, const dirent *entry)
-{
-    return isOfType(folderHandle, entry, DT_REG, S_IFREG);
-}
-
-bool isFolder(int folderHandle, const dirent *entry)
-{
-    return isOfType(folderHandle, entry, DT_DIR, S_IFDIR);
-}
 
 FolderStamp stampOf(const struct stat &status)
 {

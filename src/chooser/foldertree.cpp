@@ -1,5 +1,6 @@
 #include "chooser/foldertree.h"
 
+#include "chooser/direntries.h"
 #include "platform/errors.h"
 
 #include <QDir>
@@ -26,31 +27,15 @@ struct FolderEntries
     QList<QByteArray> folders;
 };
 
-// Whether an entry is a regular file, a link to one counted as one, or a
-// folder of its own (a link to a folder is neither).
-enum class EntryKind { File, Folder, Other };
-
-EntryKind kindOf(int handle, const dirent *entry)
+// Whether an entry is a folder of its own: a link to a folder is not, so
+// the walk never follows one.
+bool isOwnFolder(int handle, const dirent *entry)
 {
-    unsigned char type = entry->d_type;
+    if (entry->d_type != DT_UNKNOWN)
+        return entry->d_type == DT_DIR;
     struct stat status;
-    if (type == DT_UNKNOWN) {
-        if (::fstatat(handle, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return EntryKind::Other;
-        type = S_ISDIR(status.st_mode)   ? DT_DIR
-               : S_ISREG(status.st_mode) ? DT_REG
-               : S_ISLNK(status.st_mode) ? DT_LNK
-                                         : DT_UNKNOWN;
-    }
-    if (type == DT_DIR)
-        return EntryKind::Folder;
-    if (type == DT_REG)
-        return EntryKind::File;
-    if (type == DT_LNK)
-        return ::fstatat(handle, entry->d_name, &status, 0) == 0 && S_ISREG(status.st_mode)
-                   ? EntryKind::File
-                   : EntryKind::Other;
-    return EntryKind::Other;
+    return ::fstatat(handle, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(status.st_mode);
 }
 
 using FileIdentity = std::pair<dev_t, ino_t>;
@@ -85,21 +70,14 @@ int readFolder(const QByteArray &path, bool isTop, QSet<FileIdentity> &seen, Fol
     }
     errno = 0;
     while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray rawName(entry->d_name);
         // Hidden files and folders, "." and ".." among them.
-        if (rawName.startsWith('.'))
-            continue;
-        switch (kindOf(handle, entry)) {
-        case EntryKind::File: {
-            const QString name = QFile::decodeName(rawName);
-            (QFile::encodeName(name) == rawName ? found.names : found.unnamed) << name;
-            break;
-        }
-        case EntryKind::Folder:
-            found.folders << rawName;
-            break;
-        case EntryKind::Other:
-            break;
+        if (entry->d_name[0] != '.') {
+            if (isRegularFile(handle, entry)) {
+                DecodedName decoded = decodedName(entry->d_name);
+                (decoded.isText ? found.names : found.unnamed) << std::move(decoded.name);
+            } else if (isOwnFolder(handle, entry)) {
+                found.folders << QByteArray(entry->d_name);
+            }
         }
         errno = 0;
     }
@@ -150,22 +128,23 @@ TreeFiles listFolderTree(const QString &folder, const QString &mask)
 
         struct Subfolder
         {
-            QString name;
+            DecodedName decoded;
             QByteArray raw;
         };
         QList<Subfolder> subfolders;
         subfolders.reserve(found.folders.size());
         for (const QByteArray &raw : std::as_const(found.folders))
-            subfolders.append({QFile::decodeName(raw), raw});
+            subfolders.append({decodedName(raw.constData()), raw});
         // The order of the folder list.
         std::stable_sort(subfolders.begin(), subfolders.end(),
                          [](const Subfolder &a, const Subfolder &b) {
-                             return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                             return a.decoded.name.compare(b.decoded.name, Qt::CaseInsensitive) < 0;
                          });
         const QByteArray parent = current.path == "/" ? QByteArray() : current.path;
         for (auto it = subfolders.crbegin(); it != subfolders.crend(); ++it)
-            pending.append({parent + '/' + it->raw, current.prefix + it->name + QLatin1Char('/'),
-                            current.namedAsText && QFile::encodeName(it->name) == it->raw});
+            pending.append({parent + '/' + it->raw,
+                            current.prefix + it->decoded.name + QLatin1Char('/'),
+                            current.namedAsText && it->decoded.isText});
     }
     return tree;
 }

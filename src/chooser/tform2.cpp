@@ -3,7 +3,6 @@
 #include "app/tform1.h"
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
-#include "chooser/volumes.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "project/pagelisting.h"
@@ -30,7 +29,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -108,15 +106,7 @@ void TForm2::createControls()
     small.setPixelSize(8);
     Label3->setFont(small);
     Label3->setTextFormat(Qt::PlainText);
-    DirectoryListBox1 = named(new QTreeWidget(this), "DirectoryListBox1");
-    DirectoryListBox1->setHeaderHidden(true);
-    DirectoryListBox1->setRootIsDecorated(false);
-    DirectoryListBox1->setIndentation(12);
-    DirectoryListBox1->setItemsExpandable(false);
-    DirectoryListBox1->setExpandsOnDoubleClick(false);
-    // Branches open by a double click, not by arrows.
-    DirectoryListBox1->setStyleSheet(
-        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    DirectoryListBox1 = ui::makeFolderList(this, "DirectoryListBox1");
     setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
     DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
     Label2->setBuddy(DirectoryListBox1);
@@ -128,12 +118,7 @@ void TForm2::createControls()
     FilterComboBox1->addItem(QStringLiteral("All Files"), QStringLiteral("*.*"));
     Label5->setBuddy(FilterComboBox1);
     // Off, the load takes the folder alone.
-    SubfoldersCheckBox =
-        named(new QCheckBox(QStringLiteral("Include &subfolders"), this), "SubfoldersCheckBox");
-    setHint(SubfoldersCheckBox,
-            QStringLiteral("Also take the listed files of every folder below this one, folder by "
-                           "folder. Hidden folders and links to folders are left out."));
-    SubfoldersCheckBox->setToolTip(hintOf(SubfoldersCheckBox));
+    SubfoldersCheckBox = ui::makeSubfoldersCheckBox(this, "SubfoldersCheckBox");
 
     Label4 = named(new QLabel(QStringLiteral("Volume"), this), "Label4");
     DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
@@ -265,7 +250,6 @@ void TForm2::showListing(std::future<chooser::FolderFiles> listing)
     listed_ = {};
     // A large folder takes a while to list: the window repaints meanwhile.
     const chooser::FolderFiles files = ui::whileRepainting([&listing] { return listing.get(); });
-    notUtf8Listed_ = files.notUtf8Names;
     // The list shows the listing's own names, shared, not copied.
     FilDlg->setNames(files.names);
     listedFolder_ = folder_;
@@ -295,7 +279,6 @@ bool TForm2::openFolder(const QString &path)
         // thread while the folder list is filled.
         std::future<chooser::FolderFiles> listing = startListing(folder_, mask_);
         rebuildFolderList();
-        platform::changeCurrentDirectory(folder_);
         showListing(std::move(listing));
         showFolderLabel();
         fillDrives();
@@ -307,11 +290,8 @@ bool TForm2::openFolder(const QString &path)
 
 void TForm2::driveChosen(int index)
 {
-    const QString root = DriveComboBox1->itemData(index).toString();
-    if (root == QStorageInfo(folder_).rootPath())
-        return; // the drive it is on already: its folder stays
-    if (!openFolder(root))
-        DriveComboBox1->setCurrentIndex(index); // shows the new drive all the same
+    ui::openChosenDrive(DriveComboBox1, index, folder_,
+                        [this](const QString &root) { return openFolder(root); });
 }
 
 void TForm2::filterChosen(int index)
@@ -353,11 +333,10 @@ void TForm2::BitBtn1Click()
         } else {
             readFileList();
         }
-        const chooser::FolderFiles listed{FilDlg->names(), notUtf8Listed_, {}};
         // Long for a large folder: the window repaints meanwhile.
         const bool withSubfolders = SubfoldersCheckBox->isChecked();
         const project::FolderPages taken =
-            ui::whileRepainting([folder = folder_, mask = mask_, withSubfolders, &listed] {
+            ui::whileRepainting([folder = folder_, mask = mask_, withSubfolders, listed = listed_] {
                 return withSubfolders ? project::folderTreePages(folder, mask)
                                       : project::pagesOfListing(folder, listed);
             });

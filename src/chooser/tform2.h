@@ -1,10 +1,8 @@
 #pragma once
 
 #include "chooser/folderlisting.h"
-#include "chooser/volumes.h"
 
 #include <QDialog>
-#include <QIcon>
 #include <QString>
 
 #include <future>
@@ -94,8 +92,6 @@ private:
 
     QString folder_;
     QString mask_;
-    // Files the last reading of the list could not name (not valid UTF-8).
-    qsizetype notUtf8Listed_ = 0;
     // What the file list was last read from, to tell whether reading it again
     // would list the same.
     QString listedFolder_;

@@ -3,8 +3,11 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/volumes.h"
+#include "ui/controls.h"
+#include "ui/hints.h"
 #include "ui/standardicons.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +46,28 @@ QIcon currentFolderIcon()
 }
 
 } // namespace
+
+QTreeWidget *makeFolderList(QWidget *parent, const char *name)
+{
+    auto *list = named(new QTreeWidget(parent), name);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setIndentation(12);
+    list->setItemsExpandable(false);
+    list->setExpandsOnDoubleClick(false);
+    list->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    return list;
+}
+
+QCheckBox *makeSubfoldersCheckBox(QWidget *parent, const char *name)
+{
+    auto *box = named(new QCheckBox(QStringLiteral("Include &subfolders"), parent), name);
+    setHint(box, QStringLiteral("Also take the listed files of every folder below this one, "
+                                "folder by folder. Hidden folders and links to folders are left "
+                                "out."));
+    box->setToolTip(hintOf(box));
+    return box;
+}
 
 void showFolderTree(QTreeWidget *list, const QString &folder)
 {
@@ -89,6 +114,16 @@ void showVolumes(QComboBox *drives, const QString &folder)
         if (volume.rootPath == current)
             drives->setCurrentIndex(drives->count() - 1);
     }
+}
+
+void openChosenDrive(QComboBox *drives, int index, const QString &folder,
+                     const std::function<bool(const QString &)> &openFolder)
+{
+    const QString root = drives->itemData(index).toString();
+    if (root == QStorageInfo(folder).rootPath())
+        return; // the drive it is on already: its folder stays
+    if (!openFolder(root))
+        drives->setCurrentIndex(index); // shows the new drive all the same
 }
 
 } // namespace ui

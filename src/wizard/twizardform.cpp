@@ -4,13 +4,13 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
-#include "chooser/volumes.h"
 #include "editor/tform3.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
 #include "project/pagelisting.h"
+#include "ui/breathing.h"
 #include "ui/controls.h"
 #include "ui/errorbox.h"
 #include "ui/folderviews.h"
@@ -41,7 +41,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -269,15 +268,7 @@ void TWizardForm::createDirectoryPage()
         makeLabel(DirectoryPage, "Label3", QStringLiteral("Double-click to choose a directory."));
     Label3->setGeometry(20, 12, 225, 16);
 
-    DirectoryListBoxWiz1 = named(new QTreeWidget(DirectoryPage), "DirectoryListBoxWiz1");
-    DirectoryListBoxWiz1->setHeaderHidden(true);
-    DirectoryListBoxWiz1->setRootIsDecorated(false);
-    DirectoryListBoxWiz1->setIndentation(12);
-    DirectoryListBoxWiz1->setItemsExpandable(false);
-    DirectoryListBoxWiz1->setExpandsOnDoubleClick(false);
-    // Folders open by a double click, as in the directory chooser.
-    DirectoryListBoxWiz1->setStyleSheet(
-        QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    DirectoryListBoxWiz1 = ui::makeFolderList(DirectoryPage, "DirectoryListBoxWiz1");
     DirectoryListBoxWiz1->setGeometry(20, 32, 225, 176);
 
     DriveComboBoxWiz1 = named(new QComboBox(DirectoryPage), "DriveComboBoxWiz1");
@@ -291,13 +282,7 @@ void TWizardForm::createDirectoryPage()
     FileListBoxWiz1->setGeometry(260, 32, kWidth - 280, 176);
 
     // Off, the wizard takes the folder alone, as the chooser does.
-    SubfoldersCheckBoxWiz1 =
-        named(new QCheckBox(QStringLiteral("Include &subfolders"), DirectoryPage),
-              "SubfoldersCheckBoxWiz1");
-    setHint(SubfoldersCheckBoxWiz1,
-            QStringLiteral("Also take the listed files of every folder below this one, folder by "
-                           "folder. Hidden folders and links to folders are left out."));
-    SubfoldersCheckBoxWiz1->setToolTip(hintOf(SubfoldersCheckBoxWiz1));
+    SubfoldersCheckBoxWiz1 = ui::makeSubfoldersCheckBox(DirectoryPage, "SubfoldersCheckBoxWiz1");
     SubfoldersCheckBoxWiz1->setGeometry(260, 214, kWidth - 280, 24);
 
     Edit2 = named(new QLineEdit(DirectoryPage), "Edit2");
@@ -469,11 +454,8 @@ bool TWizardForm::openFolder(const QString &path)
 
 void TWizardForm::driveChosen(int index)
 {
-    const QString root = DriveComboBoxWiz1->itemData(index).toString();
-    if (root == QStorageInfo(folder_).rootPath())
-        return; // the drive it is on already: its folder stays
-    if (!openFolder(root))
-        DriveComboBoxWiz1->setCurrentIndex(index);
+    ui::openChosenDrive(DriveComboBoxWiz1, index, folder_,
+                        [this](const QString &root) { return openFolder(root); });
 }
 
 void TWizardForm::DirectoryListBoxWiz1DblClick()
@@ -502,9 +484,11 @@ void TWizardForm::directoryStep()
         takeFolderIntoProject(project::pagesOfNames(folder_, listedNames()));
         return;
     }
-    // The folders it could not read, and the files it left out, are told
-    // once, at the end, however the step ends.
-    const project::FolderPages taken = project::folderTreePages(folder_, fileMask());
+    // Long for a large tree: the window repaints meanwhile. The folders it
+    // could not read, and the files it left out, are told once, at the end,
+    // however the step ends.
+    const project::FolderPages taken = ui::whileRepainting(
+        [folder = folder_, mask = fileMask()] { return project::folderTreePages(folder, mask); });
     runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
                 [&] { takeFolderIntoProject(taken.pages); });
 }
@@ -551,7 +535,7 @@ void TWizardForm::finish()
     const QString typed = Edit1->text();
     QString path = typed;
     if (!(typed.startsWith(QLatin1Char('/')) && QFileInfo(typed).path() == folder))
-        path = chooser::projectDirectoryOf(folder) + QLatin1Char('/') + typed;
+        path = chooser::withTrailingSeparator(folder) + typed;
     if (!path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.'))) {
         path += QStringLiteral(".htm");
         Edit1->setText(QDir::toNativeSeparators(path));
@@ -559,13 +543,11 @@ void TWizardForm::finish()
     platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),
                                 platform::TextEncoding::Utf8);
 
-    const QString saved = platform::absoluteAgainstCurrent(Edit1->text());
-    if (QFileInfo(saved).isFile()) {
-        Form3->loadFile(saved);
-        Form3->setModified(false);
-        Form3->Label1->setText(saved);
-        Form3->setRememberedFileName(saved);
-    }
+    // The editor opens the very file just saved.
+    Form3->loadFile(path);
+    Form3->setModified(false);
+    Form3->Label1->setText(path);
+    Form3->setRememberedFileName(path);
 
     setResult(QDialog::Rejected);
     prompter().showModal(Form3);

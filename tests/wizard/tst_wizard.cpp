@@ -560,6 +560,34 @@ private Q_SLOTS:
         QVERIFY(TestSite::read(sitePath("out.htm")).contains("<a href=\"A.html\">Alpha</a><br>"));
     }
 
+    void aFullNameOutsideTheFolderIsSavedInsideIt()
+    {
+        // A full path that does not lead into the chosen folder is a name in
+        // that folder, and the editor opens the file saved there.
+        const QString typed = QStringLiteral("/news/out.htm");
+        if (QFileInfo::exists(typed))
+            QSKIP("the typed path names a file of this system");
+        const QString savedPath = sitePath(QStringLiteral("news/out.htm"));
+        runWizard(
+            [&] {
+                throughToPage4(sitePath(), 0);
+                WizardForm->Edit1->setText(typed);
+                click(WizardForm->FinishButton);
+            },
+            [&](QWidget *editor) {
+                QCOMPARE(editor, static_cast<QWidget *>(Form3));
+                QCOMPARE(WizardForm->Edit1->text(), typed);
+                QVERIFY(QFileInfo(savedPath).isFile());
+                QCOMPARE(QFileInfo(Form3->rememberedFileName()).canonicalFilePath(),
+                         QFileInfo(savedPath).canonicalFilePath());
+                QCOMPARE(Form3->Label1->text(), Form3->rememberedFileName());
+                QVERIFY(!Form3->isModified());
+                QCOMPARE(platform::toCrLf(panes::paneText(Form3->RichEdit1)).toUtf8(),
+                         TestSite::read(savedPath));
+            });
+        QVERIFY(TestSite::read(savedPath).contains("<a href=\"A.html\">Alpha</a><br>"));
+    }
+
     void aWriterThatFailsStopsTheStep()
     {
         // The writers' temporary file goes into the project directory.

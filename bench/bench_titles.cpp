@@ -19,14 +19,15 @@
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "project/pagelisting.h"
 #include "sitegenerator.h"
 #include "ui/listbox.h"
 #include "writers/titlesearch.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -132,15 +133,14 @@ void runCommand(const char *label, const bench::SiteStats &site)
                 qPrintable(Form1->ListBox2->entry(Form1->ListBox2->count() - 1)));
 }
 
+// The pages a load with "Include subfolders" takes from the folder, as the
+// generated site gives them.
 bench::SiteStats existingSite(const QString &folder)
 {
     bench::SiteStats site;
-    const QDir dir(folder);
-    for (const QFileInfo &page :
-         dir.entryInfoList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name)) {
-        site.pages << page.absoluteFilePath();
-        site.bytes += page.size();
-    }
+    site.pages = project::folderPages(folder, chooser::kDefaultMask, true).pages;
+    for (const QString &page : std::as_const(site.pages))
+        site.bytes += QFileInfo(page).size();
     return site;
 }
 

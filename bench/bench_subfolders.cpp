@@ -10,8 +10,8 @@
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
+#include "consoleprompter.h"
 #include "project/pagelisting.h"
-#include "scriptedprompter.h"
 #include "ui/listbox.h"
 
 #include <QApplication>
@@ -19,9 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -108,7 +106,7 @@ int main(int argc, char *argv[])
     });
     print("listing (the core's folder pages)", flatListing, treeListing);
 
-    ScriptedPrompter prompter;
+    ConsolePrompter prompter;
     createForms(&prompter);
     Form1->show();
     const auto load = [&](const QString &folder, bool withSubfolders) {
@@ -117,7 +115,7 @@ int main(int argc, char *argv[])
             Form2->openFolder(folder);
             Form2->SubfoldersCheckBox->setChecked(withSubfolders);
             Form1->selectFilesbuttonClick();
-            QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+            Form2->BitBtn1Click();
         });
     };
     const Figures flatLoad = load(flat, false);
@@ -125,7 +123,7 @@ int main(int argc, char *argv[])
     const Figures treeLoad = load(tree, true);
     const bool treeTaken = Form1->ListBox1->count() == pages;
     print("load through the chooser's OK", flatLoad, treeLoad);
-    const bool unprompted = prompter.unexpected.isEmpty();
+    const bool unprompted = prompter.prompts == 0;
     destroyForms();
     if (!flatTaken || !treeTaken || !unprompted) {
         std::fprintf(stderr, "the load did not take every page\n");

@@ -8,6 +8,7 @@
 //   bench_find
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "benchsupport.h"
 #include "consoleprompter.h"
 #include "editor/tform3.h"
 #include "panes/findengine.h"
@@ -172,11 +173,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const QString build = QStringLiteral(ZEPHRANE_BUILD_CONFIG);
-    std::printf("build: %s%s\n", build.isEmpty() ? "(no build type)" : qPrintable(build),
-                build == QLatin1String("Release")
-                    ? ""
-                    : " -- not a Release build: these figures say little");
+    bench::printBuild();
     ConsolePrompter prompter;
     createForms(&prompter);
     Form1->show();

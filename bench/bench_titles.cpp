@@ -14,6 +14,7 @@
 //                             main window left open, for a look or a screenshot
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "benchsupport.h"
 #include "chooser/tform2.h"
 #include "consoleprompter.h"
 #include "platform/prompter.h"
@@ -146,11 +147,7 @@ bench::SiteStats existingSite(const QString &folder)
 
 int benchmark(int count, const QString &siteFolder)
 {
-    const QString build = QStringLiteral(ZEPHRANE_BUILD_CONFIG);
-    std::printf("build: %s%s\n", build.isEmpty() ? "(no build type)" : qPrintable(build),
-                build == QLatin1String("Release")
-                    ? ""
-                    : " -- not a Release build: these figures say little");
+    bench::printBuild();
     QTemporaryDir folder;
     QElapsedTimer timer;
     timer.start();

@@ -5,6 +5,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -98,8 +99,7 @@ private Q_SLOTS:
         const QString page = site->write(QStringLiteral("page.htm"), old);
         Form1->ListBox1->setEntries({page});
         Form1->ListBox2->setEntries({QStringLiteral("Page")});
-        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
-                          Form1->ListBox1->rowRect(0).center());
+        clickRow(Form1->ListBox1, 0);
         QCOMPARE(Form1->RichEdit2->toPlainText(),
                  QString::fromLatin1(old).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         Form1->RichEdit2->insertPlainText(QStringLiteral("typed "));

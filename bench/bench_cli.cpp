@@ -8,55 +8,42 @@
 // comparing.
 //
 //   bench_cli [PAGES] [RUNS]
+#include "benchsupport.h"
 #include "sitegenerator.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 #include <sched.h>
 
 namespace {
 
-struct Figures
-{
-    double best = 0;
-    double median = 0;
-    bool ran = false;
-};
+using bench::Figures;
 
 // Wall-clock milliseconds of each run of the program, its output thrown
 // away; nothing if it failed.
 Figures timeRuns(const QString &program, const QStringList &arguments, int runs,
                  const std::function<void()> &inChild = {})
 {
-    std::vector<double> times;
-    for (int i = 0; i <= runs; ++i) {
+    return bench::timeRuns(runs, [&] {
         QProcess process;
         process.setStandardOutputFile(QProcess::nullDevice());
         if (inChild)
             process.setChildProcessModifier(inChild);
-        QElapsedTimer timer;
-        timer.start();
         process.start(program, arguments);
         if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
             process.exitCode() != 0) {
             std::fprintf(stderr, "%s failed: %s\n", qPrintable(program),
                          process.readAllStandardError().constData());
-            return {};
+            return false;
         }
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (i > 0) // the first run only warms the cache
-            times.push_back(ms);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2], true};
+        return true;
+    });
 }
 
 void print(const char *what, const Figures &figures, const Figures &floor)

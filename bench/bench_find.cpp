@@ -8,11 +8,12 @@
 //   bench_find
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "benchsupport.h"
+#include "consoleprompter.h"
 #include "editor/tform3.h"
 #include "panes/findengine.h"
 #include "panes/findreplacedialog.h"
 #include "panes/textpane.h"
-#include "platform/prompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,27 +31,6 @@
 #include <cstdio>
 
 namespace {
-
-// Counts the messages and answers cautiously, so that the benchmark never
-// waits for a person.
-class CountingPrompter : public platform::Prompter
-{
-public:
-    int messages = 0;
-    void plain(QWidget *, const QString &) override { ++messages; }
-    void information(QWidget *, const QString &) override { ++messages; }
-    void error(QWidget *, const QString &text) override
-    {
-        std::fprintf(stderr, "error: %s\n", qPrintable(text));
-    }
-    platform::Answer confirm(QWidget *, const QString &, platform::ConfirmButtons) override
-    {
-        return platform::Answer::Cancel;
-    }
-    QString openFileName(QWidget *, const platform::FileDialogRequest &) override { return {}; }
-    QString saveFileName(QWidget *, const platform::FileDialogRequest &) override { return {}; }
-    void showModal(QWidget *) override {}
-};
 
 const QString kWord = QStringLiteral("needle");
 
@@ -105,14 +85,14 @@ void preparePane(QPlainTextEdit *pane, const QString &text)
 }
 
 void replaceAllIn(const char *where, QPlainTextEdit *pane, panes::FindReplaceDialog *dialog,
-                  const QString &text, CountingPrompter &prompter, const QString &what = kWord,
+                  const QString &text, ConsolePrompter &prompter, const QString &what = kWord,
                   const QString &replacement = QStringLiteral("pin"))
 {
     preparePane(pane, text);
     dialog->FindText->setText(what);
     dialog->ReplaceText->setText(replacement);
     dialog->MatchCase->setChecked(true);
-    const int before = prompter.messages;
+    const int before = prompter.prompts;
     QElapsedTimer timer;
     timer.start();
     dialog->ReplaceAllButton->click();
@@ -123,7 +103,7 @@ void replaceAllIn(const char *where, QPlainTextEdit *pane, panes::FindReplaceDia
                 "%d message)\n",
                 where, took, paint, static_cast<long long>(after.size()),
                 after.contains(what) ? "NOT ALL REPLACED" : "all replaced",
-                prompter.messages - before);
+                prompter.prompts - before);
 }
 
 void findNextIn(const char *where, QPlainTextEdit *pane, panes::FindReplaceDialog *dialog,
@@ -193,12 +173,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const QString build = QStringLiteral(ZEPHRANE_BUILD_CONFIG);
-    std::printf("build: %s%s\n", build.isEmpty() ? "(no build type)" : qPrintable(build),
-                build == QLatin1String("Release")
-                    ? ""
-                    : " -- not a Release build: these figures say little");
-    CountingPrompter prompter;
+    bench::printBuild();
+    ConsolePrompter prompter;
     createForms(&prompter);
     Form1->show();
     Form3->show();

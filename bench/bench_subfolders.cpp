@@ -9,45 +9,23 @@
 //   bench_subfolders [PAGES] [FOLDERS] [RUNS]
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "benchsupport.h"
 #include "chooser/tform2.h"
+#include "consoleprompter.h"
 #include "project/pagelisting.h"
-#include "scriptedprompter.h"
 #include "ui/listbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
 
-struct Figures
-{
-    double best = 0;
-    double median = 0;
-};
-
-Figures timeRuns(int runs, const std::function<void()> &run)
-{
-    std::vector<double> times;
-    for (int i = 0; i <= runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        if (i > 0) // the first run only warms the caches
-            times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.front(), times[times.size() / 2]};
-}
+using bench::Figures;
+using bench::timeRuns;
 
 // Empty pages: the load lists names and reads no page.
 bool writePages(const QString &folder, int first, int count)
@@ -102,13 +80,15 @@ int main(int argc, char *argv[])
     qsizetype listed = 0;
     const Figures flatListing = timeRuns(runs, [&] {
         listed = project::folderPages(flat, chooser::kDefaultMask, false).pages.size();
+        return true;
     });
     const Figures treeListing = timeRuns(runs, [&] {
         listed += project::folderPages(tree, chooser::kDefaultMask, true).pages.size();
+        return true;
     });
     print("listing (the core's folder pages)", flatListing, treeListing);
 
-    ScriptedPrompter prompter;
+    ConsolePrompter prompter;
     createForms(&prompter);
     Form1->show();
     const auto load = [&](const QString &folder, bool withSubfolders) {
@@ -117,7 +97,8 @@ int main(int argc, char *argv[])
             Form2->openFolder(folder);
             Form2->SubfoldersCheckBox->setChecked(withSubfolders);
             Form1->selectFilesbuttonClick();
-            QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+            Form2->BitBtn1Click();
+            return true;
         });
     };
     const Figures flatLoad = load(flat, false);
@@ -125,7 +106,7 @@ int main(int argc, char *argv[])
     const Figures treeLoad = load(tree, true);
     const bool treeTaken = Form1->ListBox1->count() == pages;
     print("load through the chooser's OK", flatLoad, treeLoad);
-    const bool unprompted = prompter.unexpected.isEmpty();
+    const bool unprompted = prompter.prompts == 0;
     destroyForms();
     if (!flatTaken || !treeTaken || !unprompted) {
         std::fprintf(stderr, "the load did not take every page\n");

@@ -14,19 +14,21 @@
 //                             main window left open, for a look or a screenshot
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "benchsupport.h"
 #include "chooser/tform2.h"
 #include "consoleprompter.h"
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "project/pagelisting.h"
 #include "sitegenerator.h"
 #include "ui/listbox.h"
 #include "writers/titlesearch.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -132,25 +134,20 @@ void runCommand(const char *label, const bench::SiteStats &site)
                 qPrintable(Form1->ListBox2->entry(Form1->ListBox2->count() - 1)));
 }
 
+// The pages a load with "Include subfolders" takes from the folder, as the
+// generated site gives them.
 bench::SiteStats existingSite(const QString &folder)
 {
     bench::SiteStats site;
-    const QDir dir(folder);
-    for (const QFileInfo &page :
-         dir.entryInfoList({QStringLiteral("*.htm")}, QDir::Files, QDir::Name)) {
-        site.pages << page.absoluteFilePath();
-        site.bytes += page.size();
-    }
+    site.pages = project::folderPages(folder, chooser::kDefaultMask, true).pages;
+    for (const QString &page : std::as_const(site.pages))
+        site.bytes += QFileInfo(page).size();
     return site;
 }
 
 int benchmark(int count, const QString &siteFolder)
 {
-    const QString build = QStringLiteral(ZEPHRANE_BUILD_CONFIG);
-    std::printf("build: %s%s\n", build.isEmpty() ? "(no build type)" : qPrintable(build),
-                build == QLatin1String("Release")
-                    ? ""
-                    : " -- not a Release build: these figures say little");
+    bench::printBuild();
     QTemporaryDir folder;
     QElapsedTimer timer;
     timer.start();

@@ -5,6 +5,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -64,12 +65,6 @@ class TestFullDisk : public QObject
         save();
     }
 
-    QStringList filesInSite() const
-    {
-        return QDir(site->path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    }
-
     static void addSizeRows()
     {
         QTest::addColumn<bool>("large");
@@ -98,8 +93,7 @@ private Q_SLOTS:
         const QString page = site->write(QStringLiteral("page.htm"), old);
         Form1->ListBox1->setEntries({page});
         Form1->ListBox2->setEntries({QStringLiteral("Page")});
-        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
-                          Form1->ListBox1->rowRect(0).center());
+        clickRow(Form1->ListBox1, 0);
         QCOMPARE(Form1->RichEdit2->toPlainText(),
                  QString::fromLatin1(old).replace(QLatin1String("\r\n"), QLatin1String("\n")));
         Form1->RichEdit2->insertPlainText(QStringLiteral("typed "));
@@ -109,7 +103,7 @@ private Q_SLOTS:
         onAFullDisk([] { Form1->Save1->trigger(); });
         QVERIFY(prompter.allAnswered());
         QCOMPARE(TestSite::read(page), old);
-        QCOMPARE(filesInSite(), QStringList{"page.htm"});
+        QCOMPARE(TestSite::entries(site->path()), QStringList{"page.htm"});
         QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
         QVERIFY(Form1->RichEdit2->document()->isModified());
         QVERIFY(Form1->RichEdit2->toPlainText().startsWith(QStringLiteral("typed <p>")));
@@ -154,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(prompter.allAnswered());
         QCOMPARE(TestSite::read(page), old);
         QCOMPARE(TestSite::read(other), QByteArray("<p>another page</p>"));
-        QCOMPARE(filesInSite(), QStringList({"other.htm", "page.htm"}));
+        QCOMPARE(TestSite::entries(site->path()), QStringList({"other.htm", "page.htm"}));
         QVERIFY(Form3->isModified());
         QCOMPARE(Form3->windowTitle(), caption);
         QCOMPARE(Form3->text(), text);
@@ -198,7 +192,7 @@ private Q_SLOTS:
         // Both files or neither.
         QCOMPARE(TestSite::read(site->file(QStringLiteral("l1"))), oldL1);
         QCOMPARE(TestSite::read(site->file(QStringLiteral("l2"))), oldL2);
-        QCOMPARE(filesInSite(), QStringList({"l1", "l2"}));
+        QCOMPARE(TestSite::entries(site->path()), QStringList({"l1", "l2"}));
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
     }
 
@@ -229,7 +223,7 @@ private Q_SLOTS:
         onAFullDisk([] { QTest::mouseClick(Form1->WriteCodeButton, Qt::LeftButton); });
         QVERIFY(prompter.allAnswered());
         QCOMPARE(TestSite::read(tempFile), oldTemp);
-        QCOMPARE(filesInSite(), QStringList{"1.tmp"});
+        QCOMPARE(TestSite::entries(site->path()), QStringList{"1.tmp"});
         QCOMPARE(Form1->RichEdit1->toPlainText(), toc);
         QVERIFY(Form1->WriteCodeButton->isEnabled());
     }

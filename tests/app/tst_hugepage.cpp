@@ -9,6 +9,7 @@
 #include "testsite.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 #include "writers/alltitles.h"
 
@@ -47,11 +48,6 @@ class TestHugePage : public QObject
         if (!file.resize(size))
             qFatal("cannot make a sparse file");
         return path;
-    }
-
-    static void clickRow(ListBox *list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
     }
 
 private Q_SLOTS:

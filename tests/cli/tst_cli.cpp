@@ -88,12 +88,6 @@ struct Run
     QByteArray err;
 };
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Writer)
@@ -139,8 +133,8 @@ class TestCli : public QObject
     QByteArray companionCode(const QStringList &arguments, const QString &workingDirectory,
                              const QString &siteFolder, const QByteArray &warning = {})
     {
-        const QStringList siteBefore = entriesOf(siteFolder);
-        const QStringList hereBefore = entriesOf(workingDirectory);
+        const QStringList siteBefore = TestSite::entries(siteFolder);
+        const QStringList hereBefore = TestSite::entries(workingDirectory);
         const Run toStdout = run(arguments, workingDirectory);
         [&] {
             QCOMPARE(toStdout.err, warning);
@@ -154,10 +148,11 @@ class TestCli : public QObject
             QCOMPARE(toFile.status, 0);
             QCOMPARE(toFile.out, QByteArray());
             QCOMPARE(TestSite::read(output), toStdout.out);
-            QCOMPARE(entriesOf(outputFolder.path()), QStringList{QStringLiteral("code.htm")});
-            QCOMPARE(entriesOf(siteFolder), siteBefore);
-            QCOMPARE(entriesOf(workingDirectory), hereBefore);
-            QCOMPARE(entriesOf(tmp.path()), QStringList());
+            QCOMPARE(TestSite::entries(outputFolder.path()),
+                     QStringList{QStringLiteral("code.htm")});
+            QCOMPARE(TestSite::entries(siteFolder), siteBefore);
+            QCOMPARE(TestSite::entries(workingDirectory), hereBefore);
+            QCOMPARE(TestSite::entries(tmp.path()), QStringList());
         }();
         return toStdout.out;
     }
@@ -228,7 +223,7 @@ private Q_SLOTS:
     {
         if (windowsStarted)
             endWindows(prompter);
-        QCOMPARE(entriesOf(tmp.path()), QStringList());
+        QCOMPARE(TestSite::entries(tmp.path()), QStringList());
     }
 
     void sameBytesAsTheWindows_data()
@@ -546,7 +541,7 @@ private Q_SLOTS:
         QCOMPARE(result.out, QByteArray());
         QCOMPARE(QString::fromUtf8(result.err), "zephrane-make: " + filledIn(message) + "\n");
         QCOMPARE(TestSite::read(old), QByteArray("the old code\r\n"));
-        QCOMPARE(entriesOf(QFileInfo(old).path()), QStringList{QStringLiteral("toc.htm")});
+        QCOMPARE(TestSite::entries(QFileInfo(old).path()), QStringList{QStringLiteral("toc.htm")});
         QCOMPARE(TestSite::read(isProtected), QByteArray("protected\r\n"));
         QVERIFY(!QFileInfo::exists(site.file(QStringLiteral("1.tmp"))));
     }
@@ -584,7 +579,7 @@ private Q_SLOTS:
         const Run version = run({QStringLiteral("--version")}, here.path());
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QByteArray("zephrane-make " ZEPHRANE_VERSION "\n"));
-        QCOMPARE(entriesOf(here.path()), QStringList());
+        QCOMPARE(TestSite::entries(here.path()), QStringList());
     }
 
     // Standard output that cannot be written is a failure, not an empty

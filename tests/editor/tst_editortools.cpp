@@ -1,6 +1,7 @@
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 #include "writers/templates.h"
 
@@ -101,21 +102,6 @@ class TestEditorTools : public QObject
     ScriptedPrompter prompter;
     std::unique_ptr<TestSite> site;
 
-    void showEditor()
-    {
-        Form3->show();
-        QApplication::setActiveWindow(Form3);
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
-    }
-
-    void select(int from, int to)
-    {
-        QTextCursor cursor = Form3->RichEdit1->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        Form3->RichEdit1->setTextCursor(cursor);
-    }
-
     QString lineShown() const { return Form3->StatusBar1Panels[0]->text(); }
     QString columnShown() const { return Form3->StatusBar1Panels[1]->text(); }
 
@@ -190,7 +176,7 @@ private Q_SLOTS:
         openPage(QStringLiteral("page.htm"), "abc def");
         QApplication::clipboard()->setText(QStringLiteral("XYZ"));
         showEditor();
-        select(from, to);
+        selectText(Form3->RichEdit1, from, to);
         auto *action = Form3->findChild<QAction *>(entry);
         QVERIFY(action);
         action->trigger();
@@ -206,9 +192,9 @@ private Q_SLOTS:
     {
         openPage(QStringLiteral("page.htm"), "abc def");
         showEditor();
-        select(7, 7);
+        selectText(Form3->RichEdit1, 7, 7);
         QTest::keyClicks(Form3->RichEdit1, QStringLiteral(" ghi"));
-        select(0, 3);
+        selectText(Form3->RichEdit1, 0, 3);
         Form3->Cut1->trigger();
         QCOMPARE(Form3->text(), QStringLiteral(" def ghi"));
         Form3->Undo1->trigger();
@@ -306,7 +292,7 @@ private Q_SLOTS:
         QFETCH(int, caretLine);
         Form3->setNewText(text);
         showEditor();
-        select(from, to);
+        selectText(Form3->RichEdit1, from, to);
         Form3->findChild<QAction *>(entry)->trigger();
         QCOMPARE(Form3->text().split(QLatin1Char('\n')), lines);
         const QTextCursor caret = Form3->RichEdit1->textCursor();
@@ -334,13 +320,13 @@ private Q_SLOTS:
         QCOMPARE(columnShown(), QStringLiteral("Col: 12"));
         // "line" selected backwards and forwards: its start either way.
         for (const auto &[from, to] : {std::pair{17, 13}, std::pair{13, 17}}) {
-            select(from, to);
+            selectText(Form3->RichEdit1, from, to);
             QCOMPARE(Form3->RichEdit1->textCursor().selectedText(), QStringLiteral("line"));
             QCOMPARE(lineShown(), QStringLiteral("Line:2"));
             QCOMPARE(columnShown(), QStringLiteral("Col: 8"));
         }
         // A selection from the last line back over the line break.
-        select(20, 11);
+        selectText(Form3->RichEdit1, 20, 11);
         QCOMPARE(lineShown(), QStringLiteral("Line:2"));
         QCOMPARE(columnShown(), QStringLiteral("Col: 6"));
         QTest::keyClick(Form3->RichEdit1, Qt::Key_End, Qt::ControlModifier);
@@ -480,7 +466,7 @@ private Q_SLOTS:
         chosen.setPointSize(20);
         chosen.setBold(true);
         chosen.setItalic(true);
-        select(6, 10);
+        selectText(Form3->RichEdit1, 6, 10);
         prompter.answerFont(chosen, QColor(Qt::red));
         Form3->Font1->trigger();
         QCOMPARE(prompter.seen.last().font, own);
@@ -500,7 +486,7 @@ private Q_SLOTS:
         // Loaded afresh from the pane's own font; with no selection the font
         // is for what is typed next.
         prompter.answerFont(QFont(QStringLiteral("DejaVu Sans Mono"), 16));
-        select(16, 16);
+        selectText(Form3->RichEdit1, 16, 16);
         Form3->Font1->trigger();
         QCOMPARE(prompter.seen.last().font, own);
         QCOMPARE(prompter.seen.last().color, pane->palette().color(QPalette::Text));
@@ -509,7 +495,7 @@ private Q_SLOTS:
         QCOMPARE(formatAt(17).font().family(), QStringLiteral("DejaVu Sans Mono"));
 
         prompter.cancelFont();
-        select(0, 5);
+        selectText(Form3->RichEdit1, 0, 5);
         Form3->Font1->trigger();
         QCOMPARE(formatAt(3).font().family(), own.family());
         QVERIFY(!formatAt(3).font().bold());
@@ -541,7 +527,7 @@ private Q_SLOTS:
         QFETCH(QStringList, seen);
         Form3->setNewText(text);
         showEditor();
-        select(3, 5); // only the selection is never printed
+        selectText(Form3->RichEdit1, 3, 5); // only the selection is never printed
         const QString pdf = site->file(QStringLiteral("printed.pdf"));
         prompter.answerPrint(pdf);
         Form3->Print1->trigger();

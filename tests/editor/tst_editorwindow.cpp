@@ -6,6 +6,7 @@
 #include "testsite.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -32,21 +33,6 @@ class TestEditorWindow : public QObject
 
     ScriptedPrompter prompter;
     std::unique_ptr<TestSite> site;
-
-    void showEditor()
-    {
-        Form3->show();
-        QApplication::setActiveWindow(Form3);
-        QVERIFY(QTest::qWaitForWindowActive(Form3));
-    }
-
-    void select(int from, int to)
-    {
-        QTextCursor cursor = Form3->RichEdit1->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        Form3->RichEdit1->setTextCursor(cursor);
-    }
 
     // Pages a and b in the main window's lists, b selected and shown.
     void showSecondPage(QString &a, QString &b)
@@ -242,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(page)); // Ctrl+S writes it again
         QApplication::clipboard()->setText(QStringLiteral("XYZ"));
         showEditor();
-        select(4, 7);
+        selectText(Form3->RichEdit1, 4, 7);
         if (inPane) {
             QTRY_VERIFY(Form3->RichEdit1->hasFocus());
         } else {

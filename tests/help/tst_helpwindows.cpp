@@ -104,12 +104,6 @@ void doubleClick(QWidget *widget)
     QTest::mouseRelease(widget, Qt::LeftButton);
 }
 
-// Everything under `folder`, for checking that nothing was left behind.
-QStringList contents(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 } // namespace
 
 // The About box with its feedback mail, Useful Links, and the editor's
@@ -466,8 +460,8 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(site->path()));
         QVERIFY(desktop.opened.isEmpty());
         if (obstacle == QLatin1String("folder")) {
-            QCOMPARE(contents(folder), QStringList(mailName));
-            QCOMPARE(contents(QDir(folder).filePath(mailName)), QStringList());
+            QCOMPARE(TestSite::entries(folder), QStringList(mailName));
+            QCOMPARE(TestSite::entries(QDir(folder).filePath(mailName)), QStringList());
         } else {
             QVERIFY(!QFileInfo::exists(folder));
         }

@@ -5,6 +5,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -75,15 +76,7 @@ class TestFindReplace : public QObject
             QVERIFY(QTest::qWaitForWindowExposed(Form3));
         }
         panes::setPaneText(pane(), text);
-        select(caret, caret);
-    }
-
-    void select(int from, int to)
-    {
-        QTextCursor cursor = pane()->textCursor();
-        cursor.setPosition(from);
-        cursor.setPosition(to, QTextCursor::KeepAnchor);
-        pane()->setTextCursor(cursor);
+        selectText(pane(), caret, caret);
     }
 
     QString selected() const
@@ -327,7 +320,7 @@ private Q_SLOTS:
             QCOMPARE(selected(), QStringLiteral("16-19"));
         }
         // From the caret, wherever the user put it.
-        select(9, 9);
+        selectText(pane(), 9, 9);
         click(dialog->FindNextButton);
         QCOMPARE(selected(), QStringLiteral("16-19"));
         QCOMPARE(text(), QStringLiteral("one two\none two one"));
@@ -450,7 +443,7 @@ private Q_SLOTS:
         QFETCH(QString, result);
         QFETCH(int, caret);
         start(text);
-        select(from, to);
+        selectText(pane(), from, to);
         FindReplaceDialog *dialog = openReplace(what, QString());
         // A line break cannot be typed into the box.
         dialog->ReplaceText->setText(replacement);
@@ -472,11 +465,11 @@ private Q_SLOTS:
         Form3->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form3));
         panes::setPaneText(pane(), QStringLiteral("a,b,c,d"));
-        select(2, 3);
+        selectText(pane(), 2, 3);
         QTextCharFormat bold;
         bold.setFontWeight(QFont::Bold);
         pane()->textCursor().mergeCharFormat(bold);
-        select(0, 0);
+        selectText(pane(), 0, 0);
         FindReplaceDialog *dialog = openReplace(QStringLiteral(","), QStringLiteral(";"));
         prompter.expectInformation(kEnd);
         click(dialog->ReplaceAllButton);
@@ -496,7 +489,7 @@ private Q_SLOTS:
     void replaceAllFindingNothingChangesNothing()
     {
         start(QStringLiteral("one two"));
-        select(1, 2);
+        selectText(pane(), 1, 2);
         FindReplaceDialog *dialog = openReplace(QStringLiteral("one"), QStringLiteral("1"));
         expectEnd();
         click(dialog->ReplaceAllButton);
@@ -524,14 +517,14 @@ private Q_SLOTS:
         click(dialog->FindNextButton);
         QVERIFY(!modified());
         QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
-        select(16, 16);
+        selectText(pane(), 16, 16);
         QTest::keyClicks(pane(), QStringLiteral("x"));
         QVERIFY(modified());
         prompter.expectPlain(kEnd);
         click(dialog->FindNextButton);
         QVERIFY(!modified());
 
-        select(0, 0);
+        selectText(pane(), 0, 0);
         prompter.expectPlain(kEnd);
         click(dialog->ReplaceAllButton);
         QCOMPARE(text(), QStringLiteral("<p>1 two 1</p>x"));

@@ -7,6 +7,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -43,12 +44,6 @@ class TestPreviewPane : public QObject
     {
         Form1->ListBox1->setEntries(pages);
         Form1->ListBox2->setEntries(pages);
-    }
-
-    void clickRow(ListBox *list, int row)
-    {
-        QVERIFY(row >= 0 && row < list->count());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
     }
 
     // The pages in both lists, the one in `row` selected and shown.

@@ -4,6 +4,7 @@
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
 #include "platform/writeprotection.h"
+#include "testsite.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,18 +282,11 @@ private Q_SLOTS:
                 QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + path);
             }
         }
-        const auto contents = [&] {
-            QFile in(path);
-            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
-        };
-        QCOMPARE(contents(), old);
-        QCOMPARE(
-            QDir(dir.path())
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-            QStringList{"page.htm"});
+        QCOMPARE(TestSite::read(path), old);
+        QCOMPARE(TestSite::entries(dir.path()), QStringList{"page.htm"});
         // With room again, the same save goes through.
         writeFileBytes(path, bytes);
-        QCOMPARE(contents(), bytes);
+        QCOMPARE(TestSite::read(path), bytes);
     }
 
     void listTextForm_data()

@@ -6,6 +6,7 @@
 #include "ui/listbox.h"
 #include "ui/namelist.h"
 #include "ui/spinbutton.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -37,12 +38,6 @@ class TestProjectList : public QObject
         QVERIFY(Form2->openFolder(site->path()));
         Form1->selectFilesbuttonClick();
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
-    }
-
-    void clickRow(ListBox *list, int row)
-    {
-        QVERIFY(row >= 0 && row < list->count());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());
     }
 
     void setLists(const QStringList &pages, const QStringList &descriptions)

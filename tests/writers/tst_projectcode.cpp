@@ -1,7 +1,7 @@
+#include "testsite.h"
 #include "writers/projectcode.h"
 #include "writers/tempfile.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,9 +70,7 @@ private Q_SLOTS:
         QStringList memoryScratch;
         QCOMPARE(writers::writeProjectCode(kind, input, memoryScratch), expected);
         QCOMPARE(memoryScratch, fileScratch);
-        QCOMPARE(
-            QDir(inMemory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList());
+        QCOMPARE(TestSite::entries(inMemory.path()), QStringList());
     }
 };
 

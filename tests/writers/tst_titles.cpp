@@ -3,6 +3,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "windowinput.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -406,8 +407,7 @@ private Q_SLOTS:
         const QString file = site->write(QStringLiteral("page.htm"), head + oldTitle + tail);
         Form1->ListBox1->setEntries({file});
         Form1->ListBox2->setEntries({QStringLiteral("Old")});
-        QTest::mouseClick(Form1->ListBox1->viewport(), Qt::LeftButton, {},
-                          Form1->ListBox1->rowRect(0).center());
+        clickRow(Form1->ListBox1, 0);
         QCOMPARE(Form1->ListBox1->selectedRow(), 0);
 
         // The selection lands on the raw title, line breaks included.

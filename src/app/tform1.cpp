@@ -54,11 +54,7 @@ TForm1::TForm1(QWidget *parent)
     setWindowTitle(QStringLiteral("Orvel ... Zephrane"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Sans Serif")});
-    font.setPointSize(8);
-    setFont(font);
+    setFont(ui::windowFont());
 
     client_ = named(new QWidget(this), "Form1Client");
     setCentralWidget(client_);

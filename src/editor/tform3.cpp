@@ -34,13 +34,6 @@ using ui::named;
 
 namespace {
 
-QFont fontOf(const QString &family, const QStringList &fallbacks)
-{
-    QFont font(family);
-    font.setFamilies(QStringList{family} + fallbacks);
-    return font;
-}
-
 // The editor shows hints as tooltips (and, as every window, in the main
 // window's status panel).
 void setTooltipHint(QObject *object, const QString &hint)
@@ -108,10 +101,7 @@ TForm3::TForm3(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Orvel Editor"));
-    QFont font = fontOf(QStringLiteral("MS Sans Serif"),
-                        {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
-    font.setPointSize(8);
-    setFont(font);
+    setFont(ui::windowFont());
 
     OpenDialog1 = editor::openDialogRequest();
     SaveDialog1 = editor::saveDialogRequest();
@@ -176,8 +166,7 @@ void TForm3::createControls()
     body->setSpacing(0);
     RichEdit1 = named(new QPlainTextEdit(Panel1), "RichEdit1");
     RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QFont paneFont = fontOf(QStringLiteral("MS Sans Serif"),
-                            {QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QFont paneFont = ui::windowFont();
     paneFont.setPixelSize(13);
     RichEdit1->setFont(paneFont);
     // A change of the margin is a change of the document's format: keep it

@@ -18,11 +18,7 @@ void makeFixedDialog(QDialog *dialog, QSize clientSize)
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Sans Serif")});
-    font.setPointSize(8);
-    dialog->setFont(font);
+    dialog->setFont(ui::windowFont());
     dialog->setFixedSize(clientSize);
 }
 

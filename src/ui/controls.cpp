@@ -51,4 +51,13 @@ QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption, const
     return menu;
 }
 
+QFont windowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Sans Serif")});
+    font.setPointSize(8);
+    return font;
+}
+
 } // namespace ui

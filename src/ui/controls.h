@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QAction;
@@ -30,5 +31,9 @@ QAction *addSeparator(QMenu *menu, const char *name);
 // A menu whose own entry in its parent menu carries the same name.
 QMenu *makeMenu(QWidget *parent, const char *name, const QString &caption,
                 const QString &hint = {});
+
+// The windows' font: MS Sans Serif at 8 points, or the sans-serif face
+// nearest to it where that is not installed.
+QFont windowFont();
 
 } // namespace ui

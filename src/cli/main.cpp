@@ -3,6 +3,7 @@
 // window writes them, for the scripts that rebuild a site.
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
+#include "cli/commandrequest.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -11,7 +12,6 @@
 #include "writers/alltitles.h"
 #include "writers/projectcode.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -23,46 +23,7 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: zephrane-make toc|menu|menu-nobutton|arrays FOLDER [OPTION]...\n"
-    "  or:  zephrane-make toc|menu|menu-nobutton|arrays --project DIR [OPTION]...\n"
-    "Write the table of contents, the drop-down menu with or without a Go button,\n"
-    "or the arrays of addresses and titles of the pages of FOLDER, exactly as the\n"
-    "Zephrane main window writes them (UTF-8, CR LF line breaks).\n"
-    "\n"
-    "  --mask MASK     the pages to list, \";\"-separated wildcard patterns\n"
-    "                  (default \"*.htm*;shtml;*.asp\", the directory chooser's)\n"
-    "  --recursive     list every folder below FOLDER too, folder by folder, as\n"
-    "                  the directory chooser's \"Include subfolders\" does\n"
-    "  --project DIR   take the pages and descriptions from the project files\n"
-    "                  l1 and l2 of DIR instead of listing a folder\n"
-    "  --base PATH     make links relative to PATH (default FOLDER or DIR\n"
-    "                  followed by \"/\"); a folder needs its final \"/\"\n"
-    "  --titles        describe every page by its title, as \"Add Titles to All\n"
-    "                  Descriptions\" does; otherwise a description is its path\n"
-    "                  (or, with --project, the one saved in l2)\n"
-    "  --output FILE   write FILE, whole or not at all (default standard output)\n"
-    "  -h, --help      show this help and exit\n"
-    "  --version       show the version and exit\n"
-    "\n"
-    "On an error, one line on standard error names the file and the reason, and\n"
-    "the exit status is 1 (2 for a command line that cannot be used); no output\n"
-    "file is touched then.\n";
-
-constexpr int kFailed = 1;
-constexpr int kBadCommandLine = 2;
-
-struct Request
-{
-    writers::CodeKind kind = writers::CodeKind::Toc;
-    QString folder; // the folder to list, or the project's folder
-    bool project = false;
-    QString mask = chooser::kDefaultMask;
-    bool recursive = false;
-    std::optional<QString> base;
-    bool titles = false;
-    QString output; // empty: standard output
-};
+using cli::Request;
 
 // One line on standard error: a name with a line break in it must not make
 // two of it.
@@ -72,41 +33,11 @@ void complain(const QString &message)
     std::fprintf(stderr, "zephrane-make: %s\n", line.constData());
 }
 
-std::optional<writers::CodeKind> kindNamed(const QString &name)
-{
-    if (name == QLatin1String("toc"))
-        return writers::CodeKind::Toc;
-    if (name == QLatin1String("menu"))
-        return writers::CodeKind::MenuWithButton;
-    if (name == QLatin1String("menu-nobutton"))
-        return writers::CodeKind::MenuWithoutButton;
-    if (name == QLatin1String("arrays"))
-        return writers::CodeKind::Arrays;
-    return std::nullopt;
-}
-
 // A path given on the command line, as a full path against the folder the
 // program was started in. Cleaned, as the chooser holds its folder.
 QString fullPath(const QString &path)
 {
     return QDir::cleanPath(platform::absoluteAgainstCurrent(path));
-}
-
-// A base path as typed in the base path box takes the text as it is. A
-// relative one is meant from where the script runs; its folder is taken as
-// the chooser would open it (a link on the way resolved, as for FOLDER), and
-// it keeps its final separator, without which it names a file.
-QString basePathOf(const QString &given)
-{
-    if (given.isEmpty() || given.startsWith(QLatin1Char('/')))
-        return given;
-    const QString full = platform::absoluteAgainstCurrent(given);
-    const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));
-    const QString name = full.mid(slash + 1);
-    QString folder = QFileInfo(full.left(slash + 1)).canonicalFilePath();
-    if (folder.isEmpty()) // no such folder: the text made absolute is all there is
-        folder = QDir::cleanPath(full.left(slash + 1));
-    return chooser::withTrailingSeparator(folder) + name;
 }
 
 // Makes the folder current, as the chooser does when it reads its files and
@@ -207,79 +138,6 @@ void writeOut(const Request &request, const QString &code)
         throw platform::PlatformError(QStringLiteral("Cannot write to standard output"));
 }
 
-// The request of a command line, or the exit status when there is nothing
-// more to do.
-std::variant<Request, int> requestOf(const QStringList &arguments)
-{
-    QCommandLineParser parser;
-    const QCommandLineOption mask(QStringLiteral("mask"), QString(), QStringLiteral("MASK"));
-    const QCommandLineOption base(QStringLiteral("base"), QString(), QStringLiteral("PATH"));
-    const QCommandLineOption titles(QStringLiteral("titles"));
-    const QCommandLineOption recursive(QStringLiteral("recursive"));
-    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption projectDir(QStringLiteral("project"), QString(),
-                                        QStringLiteral("DIR"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({mask, recursive, base, titles, output, projectDir, help, version});
-    const auto usageError = [](const QString &text) {
-        complain(text + QStringLiteral(" (see zephrane-make --help)"));
-        return kBadCommandLine;
-    };
-    if (!parser.parse(arguments))
-        return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::fputs("zephrane-make " ZEPHRANE_VERSION "\n", stdout);
-        return 0;
-    }
-
-    Request request;
-    const QStringList positional = parser.positionalArguments();
-    if (positional.isEmpty())
-        return usageError(QStringLiteral("no writer given: toc, menu, menu-nobutton or arrays"));
-    const std::optional<writers::CodeKind> kind = kindNamed(positional.first());
-    if (!kind)
-        return usageError(QStringLiteral("unknown writer '%1': toc, menu, menu-nobutton or arrays")
-                              .arg(positional.first()));
-    request.kind = *kind;
-    request.project = parser.isSet(projectDir);
-    if (request.project) {
-        if (positional.size() > 1)
-            return usageError(QStringLiteral("a FOLDER and --project DIR given: take one of them"));
-        if (parser.isSet(mask))
-            return usageError(QStringLiteral("--mask lists a folder, and --project lists none"));
-        if (parser.isSet(recursive))
-            return usageError(
-                QStringLiteral("--recursive lists a folder, and --project lists none"));
-        request.folder = parser.value(projectDir);
-    } else {
-        if (positional.size() < 2)
-            return usageError(QStringLiteral("no FOLDER given"));
-        if (positional.size() > 2)
-            return usageError(QStringLiteral("more than one FOLDER given: '%1'")
-                                  .arg(positional.mid(1).join(QStringLiteral("', '"))));
-        request.folder = positional[1];
-    }
-    if (request.folder.isEmpty())
-        return usageError(QStringLiteral("the folder's name is empty"));
-    if (parser.isSet(mask))
-        request.mask = parser.value(mask);
-    if (parser.isSet(base))
-        request.base = basePathOf(parser.value(base));
-    request.recursive = parser.isSet(recursive);
-    request.titles = parser.isSet(titles);
-    if (parser.isSet(output)) {
-        if (parser.value(output).isEmpty())
-            return usageError(QStringLiteral("the output file's name is empty"));
-        request.output = platform::absoluteAgainstCurrent(parser.value(output));
-    }
-    return request;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -288,9 +146,13 @@ int main(int argc, char *argv[])
     // sorts the names of a folder.
     QCoreApplication application(argc, argv);
     try {
-        const auto parsed = requestOf(QCoreApplication::arguments());
-        if (const int *status = std::get_if<int>(&parsed))
-            return *status;
+        const auto parsed = cli::requestOf(QCoreApplication::arguments());
+        if (const auto *finished = std::get_if<cli::Finished>(&parsed)) {
+            std::fputs(finished->output.toLocal8Bit().constData(), stdout);
+            if (!finished->error.isEmpty())
+                complain(finished->error);
+            return finished->status;
+        }
         const Request &request = std::get<Request>(parsed);
         writeOut(request, codeOf(request));
         return 0;
@@ -299,5 +161,5 @@ int main(int argc, char *argv[])
     } catch (const std::bad_alloc &) {
         complain(QStringLiteral("out of memory"));
     }
-    return kFailed;
+    return cli::kFailed;
 }

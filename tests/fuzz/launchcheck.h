@@ -10,6 +10,36 @@
 
 namespace fuzz {
 
+// Where a shell started with -c (alone or among other options) finds its
+// script: the first argument after that option that is no option; -1 for a
+// program that is no shell, or no script.
+inline bool isShell(const QString &program)
+{
+    static const QStringList shells{"sh",   "bash", "dash", "zsh",  "ksh",
+                                    "mksh", "ash",  "csh",  "tcsh", "fish"};
+    return shells.contains(program.section(QLatin1Char('/'), -1));
+}
+
+inline qsizetype shellScript(const help::Launch &launch)
+{
+    if (!isShell(launch.program))
+        return -1;
+    bool commandOption = false;
+    for (qsizetype i = 0; i < launch.arguments.size(); ++i) {
+        const QString &part = launch.arguments[i];
+        const bool option = part.size() > 1 && (part.startsWith(QLatin1Char('-')) ||
+                                                part.startsWith(QLatin1Char('+')));
+        if (!option) {
+            if (commandOption)
+                return i;
+            continue;
+        }
+        if (!part.startsWith(QLatin1String("--")) && part.contains(QLatin1Char('c')))
+            commandOption = true;
+    }
+    return -1;
+}
+
 inline void checkLaunch(const QString &command, const help::EntryDetails &details,
                         const QString &argument)
 {
@@ -22,10 +52,18 @@ inline void checkLaunch(const QString &command, const help::EntryDetails &detail
 
     const auto withMarker = help::buildLaunch(command, marker, details);
     const auto withoutFile = help::buildLaunch(command, QString(), details);
-    check(withMarker.has_value() == withoutFile.has_value(),
-          "whether a command can be read does not hang on the file", shown(command));
-    if (!withMarker)
+    if (!withMarker) {
+        // A file refused where a command alone is taken: only as a shell's
+        // script.
+        if (withoutFile) {
+            check(isShell(withoutFile->program),
+                  "whether a command can be read hangs on the file only for a shell's script",
+                  shown(command));
+        }
         return;
+    }
+    check(withoutFile.has_value(), "a command read with a file is read without one",
+          shown(command));
     check(!withMarker->program.isEmpty(), "a launch has a program", shown(command));
     check(withMarker->program == withoutFile->program, "the program comes from the command alone",
           shown(command));
@@ -43,6 +81,9 @@ inline void checkLaunch(const QString &command, const help::EntryDetails &detail
         holding = i;
     }
     check(holding >= 0, "the file goes in", shown(command));
+    const qsizetype script = shellScript(*withMarker);
+    check(script < 0 || script != holding, "the file is never a shell's script",
+          shown(command) + QLatin1Char(' ') + shown(withMarker->arguments));
     for (const QString &part : withoutFile->arguments)
         check(!part.contains(QChar(0xE000)), "no file, no file name", shown(command));
 

@@ -132,8 +132,12 @@ QStringList projectFile(const QString &folder, const QString &name)
                                       QStringLiteral(": A previous saved project does not exist."));
     try {
         return project::readProjectFile(name);
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(path);
+    } catch (const platform::PlatformError &error) {
+        // Named in the folder, with the reason when there is one.
+        const QString asNamed = platform::cannotOpenFile(name).message();
+        const QString reason =
+            error.message().startsWith(asNamed) ? error.message().mid(asNamed.size()) : QString();
+        throw platform::PlatformError(platform::cannotOpenFile(path).message() + reason);
     }
 }
 

@@ -148,6 +148,19 @@ Plan planFor(const FileToWrite &file)
         throw refused(plan);
     const bool ownFile = file.atALink == AtALink::ReplaceTheLink;
     const QByteArray name = QFile::encodeName(file.path);
+    // A link to a device or FIFO is opened as it is: the links of /proc
+    // (/dev/stdout, say) name a pipe by no path that could be followed.
+    struct stat reached;
+    if (!ownFile && ::stat(name.constData(), &reached) == 0 && !S_ISREG(reached.st_mode) &&
+        !S_ISDIR(reached.st_mode)) {
+        plan.target = name;
+        plan.way = Way::InPlace;
+        plan.existed = true;
+        plan.old = reached;
+        if (isWriteProtected(file.path))
+            throw refused(plan);
+        return plan;
+    }
     const std::optional<QByteArray> target = ownFile ? name : whereLinksLead(name);
     if (!target)
         throw refused(plan);

@@ -247,6 +247,15 @@ void takeOwnerAndMode(int handle, const struct stat &old)
     }
 }
 
+// Whether the process may make a file of that size at all: past its limit a
+// write stops halfway (or ends the program, unless SIGXFSZ is ignored).
+bool withinFileSizeLimit(qint64 size)
+{
+    rlimit limit;
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+           rlim_t(size) <= limit.rlim_cur;
+}
+
 bool writeBeside(Plan &plan)
 {
     Descriptor handle;
@@ -344,9 +353,7 @@ void takeTheirNames(std::vector<Plan> &plans)
 // can (ext4, XFS, tmpfs). Where it cannot, a full disk shows only halfway.
 bool roomReserved(int handle, qint64 size)
 {
-    rlimit limit;
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        rlim_t(size) > limit.rlim_cur)
+    if (!withinFileSizeLimit(size))
         return false;
     if (size == 0 || ::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0)
         return true;

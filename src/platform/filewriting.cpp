@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <optional>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -360,6 +362,39 @@ bool roomReserved(int handle, qint64 size)
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
+// While it lives, a write into a FIFO whose reader has gone fails with EPIPE
+// instead of ending the program with SIGPIPE: the signal is held back for
+// this thread, and one raised meanwhile is taken away again.
+class PipeSignalHeld
+{
+public:
+    PipeSignalHeld()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        alreadyPending_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_);
+    }
+    ~PipeSignalHeld()
+    {
+        if (!alreadyPending_) {
+            const timespec noWait = {};
+            while (::sigtimedwait(&pipe_, nullptr, &noWait) == SIGPIPE) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    PipeSignalHeld(const PipeSignalHeld &) = delete;
+    PipeSignalHeld &operator=(const PipeSignalHeld &) = delete;
+
+private:
+    sigset_t pipe_;
+    sigset_t previous_;
+    bool alreadyPending_ = false;
+};
+
 void writeInPlace(const Plan &plan)
 {
     // Not waiting for a FIFO's reader: with none, the save fails at once
@@ -374,6 +409,7 @@ void writeInPlace(const Plan &plan)
         throw refused(plan);
     const QByteArray &bytes = plan.file->bytes;
     if (!S_ISREG(status.st_mode)) {
+        const PipeSignalHeld pipeSignal;
         if (!writeAll(handle.get(), bytes))
             throw refused(plan);
         return;

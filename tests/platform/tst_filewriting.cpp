@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform;
@@ -161,6 +162,31 @@ private Q_SLOTS:
         QCOMPARE(error, QStringLiteral("Cannot create file ") + fifo);
         QVERIFY(S_ISFIFO(statusOf(fifo).st_mode));
         QCOMPARE(TestSite::entries(dir.path()), QStringList{"out.htm"});
+    }
+
+    // The FIFO's reader goes away halfway: the save fails, and the program
+    // goes on (a write to a FIFO nobody reads any more would otherwise end
+    // it with SIGPIPE).
+    void aFifoWhoseReaderGoesAway()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("out.htm"));
+        const QByteArray name = QFile::encodeName(fifo);
+        QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        std::thread reader([&] {
+            const int handle = ::open(name.constData(), O_RDONLY);
+            char some[4096];
+            if (handle >= 0 && ::read(handle, some, sizeof some) > 0)
+                ::close(handle);
+        });
+        // Waits for the reader to open its end, as it does when the save
+        // begins after the reader.
+        const int wait = ::open(name.constData(), O_WRONLY);
+        const QString error = errorOf([&] { writeFileBytes(fifo, QByteArray(4 << 20, 'x')); });
+        reader.join();
+        ::close(wait);
+        QCOMPARE(error, QStringLiteral("Cannot create file ") + fifo);
+        QVERIFY(S_ISFIFO(statusOf(fifo).st_mode));
     }
 
     // A link to a device is followed to it, and stays a link.

@@ -351,7 +351,9 @@ private Q_SLOTS:
         const QByteArray windows = TestSite::read(path);
         QCOMPARE(companion, windows);
         // What the code is made of, so that the two cannot agree on nothing.
-        QVERIFY(!companion.endsWith("\r\n"));
+        // Every line ends with CR LF, the last included.
+        QVERIFY(companion.endsWith("\r\n"));
+        QVERIFY(!companion.endsWith("\r\n\r\n"));
         QCOMPARE(companion.count('\n'), companion.count("\r\n"));
         QCOMPARE(companion.contains("Home"), titles);
         if (mask.isEmpty()) {

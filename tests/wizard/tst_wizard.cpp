@@ -343,6 +343,8 @@ private Q_SLOTS:
 
         const auto kind = choice == 0 ? writers::CodeKind::Toc : writers::CodeKind::MenuWithButton;
         QCOMPARE(TestSite::read(savedPath), expectedCode(kind, pages, titles, sitePath() + '/'));
+        // Each line ending in CR LF, the last included.
+        QVERIFY(TestSite::read(savedPath).endsWith("</HTML>\r\n"));
         if (choice == 0)
             QVERIFY(TestSite::read(savedPath).contains("<a href=\"b.htm\">Beta</a><br>"));
         else

@@ -49,9 +49,9 @@ const char kUsage[] =
     "  --version       show the version and exit\n"
     "\n"
     "On an error, one line on standard error names the file and the reason, in\n"
-    "the words of Zephrane's error box followed by the system's, and\n"
-    "the exit status is 1 (2 for a command line that cannot be used); no output\n"
-    "file is touched then.\n";
+    "the words of Zephrane's error box followed by the system's, and the exit\n"
+    "status is 1 (2 for a command line that cannot be used); no output file is\n"
+    "touched then.\n";
 
 constexpr int kFailed = 1;
 constexpr int kBadCommandLine = 2;

@@ -76,9 +76,14 @@ struct Plan
     QByteArray oldKept; // a second name of what had the name, to put it back
 };
 
-PlatformError refused(const Plan &plan)
+PlatformError refused(const Plan &plan, const QString &reason)
 {
-    return cannotCreateFile(plan.file->nameInErrors);
+    return cannotCreateFile(plan.file->nameInErrors, reason);
+}
+
+PlatformError refused(const Plan &plan, int errorNumber)
+{
+    return refused(plan, systemReason(errorNumber));
 }
 
 QByteArray folderOf(const QByteArray &path)
@@ -147,7 +152,7 @@ Plan planFor(const FileToWrite &file)
     Plan plan;
     plan.file = &file;
     if (file.path.isEmpty())
-        throw refused(plan);
+        throw refused(plan, ENOENT);
     const bool ownFile = file.atALink == AtALink::ReplaceTheLink;
     const QByteArray name = QFile::encodeName(file.path);
     // A link to a device or FIFO is opened as it is: the links of /proc
@@ -160,12 +165,12 @@ Plan planFor(const FileToWrite &file)
         plan.existed = true;
         plan.old = reached;
         if (isWriteProtected(file.path))
-            throw refused(plan);
+            throw refused(plan, EACCES);
         return plan;
     }
     const std::optional<QByteArray> target = ownFile ? name : whereLinksLead(name);
     if (!target)
-        throw refused(plan);
+        throw refused(plan, ELOOP);
     plan.target = *target;
 
     struct stat status;
@@ -173,12 +178,12 @@ Plan planFor(const FileToWrite &file)
         // Anything but a name not taken yet (a parent that is a file, a
         // folder that cannot be searched) cannot be written.
         if (errno != ENOENT)
-            throw refused(plan);
+            throw refused(plan, errno);
     } else {
         plan.existed = true;
         plan.old = status;
         if (S_ISDIR(status.st_mode)) {
-            throw refused(plan);
+            throw refused(plan, EISDIR);
         } else if (S_ISREG(status.st_mode)) {
             plan.keepsOldFile = true;
             // Every name of a page sees the new bytes, as the user expects
@@ -190,7 +195,7 @@ Plan planFor(const FileToWrite &file)
             // A device or FIFO stays one; the program's own file is no
             // place for one.
             if (ownFile)
-                throw refused(plan);
+                throw refused(plan, QStringLiteral("Not a regular file"));
             plan.way = Way::InPlace;
         }
     }
@@ -200,11 +205,13 @@ Plan planFor(const FileToWrite &file)
     // file it names.
     const bool isLink = plan.existed && S_ISLNK(plan.old.st_mode);
     if (plan.existed && !isLink && isWriteProtected(QFile::decodeName(plan.target)))
-        throw refused(plan);
+        throw refused(plan, EACCES);
     if (plan.way == Way::Replace) {
         const QByteArray folder = folderOf(plan.target);
-        if (isWriteProtected(QFile::decodeName(folder)) || namesCannotBeReplacedIn(folder))
-            throw refused(plan);
+        if (isWriteProtected(QFile::decodeName(folder)))
+            throw refused(plan, EACCES);
+        if (namesCannotBeReplacedIn(folder))
+            throw refused(plan, EPERM);
     }
     return plan;
 }
@@ -217,6 +224,8 @@ bool writeAll(int handle, const QByteArray &bytes)
         const ssize_t wrote = ::write(handle, bytes.constData() + done, chunk);
         if (wrote < 0 && errno == EINTR)
             continue;
+        if (wrote == 0)
+            errno = ENOSPC;
         if (wrote <= 0)
             return false;
         done += wrote;
@@ -330,6 +339,7 @@ void takeTheirNames(std::vector<Plan> &plans)
             plan.written.clear();
             continue;
         }
+        const int error = errno;
         for (std::size_t j = 0; j < i; ++j) {
             Plan &before = *replacing[j];
             if (!before.oldKept.isEmpty()) {
@@ -343,7 +353,7 @@ void takeTheirNames(std::vector<Plan> &plans)
             }
         }
         dropAll(plans);
-        throw refused(plan);
+        throw refused(plan, error);
     }
     for (Plan *plan : replacing)
         removeName(plan->oldKept);
@@ -355,8 +365,10 @@ void takeTheirNames(std::vector<Plan> &plans)
 // can (ext4, XFS, tmpfs). Where it cannot, a full disk shows only halfway.
 bool roomReserved(int handle, qint64 size)
 {
-    if (!withinFileSizeLimit(size))
+    if (!withinFileSizeLimit(size)) {
+        errno = EFBIG;
         return false;
+    }
     if (size == 0 || ::fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) == 0)
         return true;
     return errno == EOPNOTSUPP || errno == ENOSYS;
@@ -403,20 +415,20 @@ void writeInPlace(const Plan &plan)
         ::open(plan.target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (!handle.valid() || ::fstat(handle.get(), &status) != 0)
-        throw refused(plan);
+        throw refused(plan, errno);
     const int flags = ::fcntl(handle.get(), F_GETFL);
     if (flags < 0 || ::fcntl(handle.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
-        throw refused(plan);
+        throw refused(plan, errno);
     const QByteArray &bytes = plan.file->bytes;
     if (!S_ISREG(status.st_mode)) {
         const PipeSignalHeld pipeSignal;
         if (!writeAll(handle.get(), bytes))
-            throw refused(plan);
+            throw refused(plan, errno);
         return;
     }
     if (!roomReserved(handle.get(), bytes.size()) || !writeAll(handle.get(), bytes) ||
         ::ftruncate(handle.get(), off_t(bytes.size())) != 0 || !synced(handle.get()))
-        throw refused(plan);
+        throw refused(plan, errno);
 }
 
 void writeFiles(const QList<FileToWrite> &files)
@@ -432,8 +444,9 @@ void writeFiles(const QList<FileToWrite> &files)
     // ones are dropped and the old ones stay as they were.
     for (Plan &plan : plans) {
         if (plan.way == Way::Replace && !writeBeside(plan)) {
+            const int error = errno;
             dropAll(plans);
-            throw refused(plan);
+            throw refused(plan, error);
         }
     }
     takeTheirNames(plans);

@@ -140,21 +140,31 @@ PlatformError isALink(const QString &nameInErrors)
             .arg(nameInErrors));
 }
 
-// Opens a regular file for reading. The status comes first, so that a device
-// (whose opening alone can act, as a watchdog's does) is never opened; not
-// blocking, so that a file that turns into a pipe meanwhile is not waited on.
-bool openRegularFile(const QByteArray &name, Links links, OpenFile &file, struct stat &status)
+// Opens a regular file for reading; the system's reason when it cannot. The
+// status comes first, so that a device (whose opening alone can act, as a
+// watchdog's does) is never opened; not blocking, so that a file that turns
+// into a pipe meanwhile is not waited on.
+std::optional<QString> openRegularFile(const QByteArray &name, Links links, OpenFile &file,
+                                       struct stat &status)
 {
     const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
     if ((links == Links::Refuse ? ::lstat(name.constData(), &status)
-                                : ::stat(name.constData(), &status)) != 0 ||
-        !S_ISREG(status.st_mode))
-        return false;
+                                : ::stat(name.constData(), &status)) != 0)
+        return systemReason(errno);
+    const QString notRegular = QStringLiteral("Not a regular file");
+    if (!S_ISREG(status.st_mode))
+        return S_ISDIR(status.st_mode) ? systemReason(EISDIR) : notRegular;
     file.handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow);
+    if (file.handle < 0)
+        return systemReason(errno);
     // What was opened is what was looked at, not a file put in its place.
     struct stat opened;
-    return file.handle >= 0 && ::fstat(file.handle, &opened) == 0 && S_ISREG(opened.st_mode) &&
-           opened.st_dev == status.st_dev && opened.st_ino == status.st_ino;
+    if (::fstat(file.handle, &opened) != 0)
+        return systemReason(errno);
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != status.st_dev ||
+        opened.st_ino != status.st_ino)
+        return notRegular;
+    return std::nullopt;
 }
 
 bool isSymbolicLink(const QByteArray &name)
@@ -167,16 +177,16 @@ QByteArray readBytes(const QString &path, const QString &nameInErrors,
                      const std::function<void(qint64 size)> &sizeKnown, Links links)
 {
     if (path.isEmpty())
-        throw cannotOpenFile(nameInErrors);
+        throw cannotOpenFile(nameInErrors, systemReason(ENOENT));
     // A site of many pages is read page after page: one status, open, one
     // read that finds the end, close.
     const QByteArray name = QFile::encodeName(path);
     struct stat status;
     OpenFile file;
-    if (!openRegularFile(name, links, file, status)) {
+    if (const auto reason = openRegularFile(name, links, file, status)) {
         if (links == Links::Refuse && isSymbolicLink(name))
             throw isALink(nameInErrors);
-        throw cannotOpenFile(nameInErrors);
+        throw cannotOpenFile(nameInErrors, *reason);
     }
     // Checked before a byte is read: reading a huge file whole would end the
     // program for want of memory.
@@ -206,7 +216,7 @@ QByteArray readBytes(const QString &path, const QString &nameInErrors,
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
-                throw cannotOpenFile(nameInErrors);
+                throw cannotOpenFile(nameInErrors, systemReason(errno));
             }
             if (got == 0)
                 break;
@@ -241,7 +251,7 @@ std::optional<QByteArray> readSettingsFile(const QString &path, qint64 largest)
 {
     struct stat status;
     OpenFile file;
-    if (path.isEmpty() || !openRegularFile(QFile::encodeName(path), Links::Follow, file, status) ||
+    if (path.isEmpty() || openRegularFile(QFile::encodeName(path), Links::Follow, file, status) ||
         status.st_size > largest)
         return std::nullopt;
     // One byte more than allowed: a file that grew past it is left alone too.

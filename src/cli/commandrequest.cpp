@@ -17,7 +17,7 @@ const char kUsage[] =
     "  or:  zephrane-make toc|menu|menu-nobutton|arrays --project DIR [OPTION]...\n"
     "Write the table of contents, the drop-down menu with or without a Go button,\n"
     "or the arrays of addresses and titles of the pages of FOLDER, exactly as the\n"
-    "Zephrane main window writes them (UTF-8, CR LF line breaks).\n"
+    "Zephrane main window writes them (UTF-8, every line ending in CR LF).\n"
     "\n"
     "  --mask MASK     the pages to list, \";\"-separated wildcard patterns\n"
     "                  (default \"*.htm*;shtml;*.asp\", the directory chooser's)\n"
@@ -25,18 +25,21 @@ const char kUsage[] =
     "                  the directory chooser's \"Include subfolders\" does\n"
     "  --project DIR   take the pages and descriptions from the project files\n"
     "                  l1 and l2 of DIR instead of listing a folder\n"
-    "  --base PATH     make links relative to PATH (default FOLDER or DIR\n"
-    "                  followed by \"/\"); a folder needs its final \"/\"\n"
+    "  --base PATH     make links relative to PATH (default the folder of the\n"
+    "                  --output FILE, else FOLDER or DIR); a folder needs its\n"
+    "                  final \"/\"\n"
     "  --titles        describe every page by its title, as \"Add Titles to All\n"
     "                  Descriptions\" does; otherwise a description is its path\n"
     "                  (or, with --project, the one saved in l2)\n"
-    "  --output FILE   write FILE, whole or not at all (default standard output)\n"
+    "  --output FILE   write FILE, whole or not at all, and leave it out of the\n"
+    "                  pages (default, or FILE \"-\": standard output)\n"
     "  -h, --help      show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "On an error, one line on standard error names the file and the reason, and\n"
-    "the exit status is 1 (2 for a command line that cannot be used); no output\n"
-    "file is touched then.\n";
+    "On an error, one line on standard error names the file and the reason, in\n"
+    "the words of Zephrane's error box followed by the system's, and the exit\n"
+    "status is 1 (2 for a command line that cannot be used); no output file is\n"
+    "touched then.\n";
 
 std::optional<writers::CodeKind> kindNamed(const QString &name)
 {
@@ -133,7 +136,9 @@ std::variant<Request, Finished> requestOf(const QStringList &arguments)
     if (parser.isSet(output)) {
         if (parser.value(output).isEmpty())
             return usageError(QStringLiteral("the output file's name is empty"));
-        request.output = platform::absoluteAgainstCurrent(parser.value(output));
+        // "-" is standard output, as build tools take it.
+        if (parser.value(output) != QLatin1String("-"))
+            request.output = platform::absoluteAgainstCurrent(parser.value(output));
     }
     return request;
 }

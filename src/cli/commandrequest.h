@@ -23,7 +23,7 @@ struct Request
     bool recursive = false;
     std::optional<QString> base;
     bool titles = false;
-    QString output; // empty: standard output
+    QString output; // a full path; empty: standard output
 };
 
 // A command line that needs no writing: the help, the version, or one that

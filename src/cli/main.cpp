@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -33,6 +34,17 @@ void complain(const QString &message)
     std::fprintf(stderr, "zephrane-make: %s\n", line.constData());
 }
 
+// An error as a script's log wants it: the error box's words, then the
+// system's reason where it gave one ("Cannot create file out.htm: No space
+// left on device").
+void complain(const platform::PlatformError &error)
+{
+    if (error.reason().isEmpty())
+        complain(error.message());
+    else
+        complain(error.message() + QStringLiteral(": ") + error.reason());
+}
+
 // A path given on the command line, as a full path against the folder the
 // program was started in. Cleaned, as the chooser holds its folder.
 QString fullPath(const QString &path)
@@ -47,10 +59,8 @@ void enterFolder(const QString &folder)
     try {
         platform::changeCurrentDirectory(folder);
     } catch (const platform::PlatformError &error) {
-        const QFileInfo info(folder);
-        const QString why =
-            info.exists() && !info.isDir() ? QStringLiteral(" (not a folder)") : QString();
-        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message() + why);
+        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message(),
+                                      error.reason());
     }
 }
 
@@ -63,9 +73,52 @@ QStringList projectFile(const QString &folder, const QString &name)
                                       QStringLiteral(": A previous saved project does not exist."));
     try {
         return project::readProjectFile(name);
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(path);
+    } catch (const platform::PlatformError &error) {
+        // Named in the folder, with what the message says more than the
+        // plain words (that it is a link, say) and the system's reason.
+        const QString asNamed = platform::cannotOpenFile(name).message();
+        const QString more =
+            error.message().startsWith(asNamed) ? error.message().mid(asNamed.size()) : QString();
+        throw platform::PlatformError(platform::cannotOpenFile(path).message() + more,
+                                      error.reason());
     }
+}
+
+// Whether the two full paths name one file: the same path, or a file reached
+// both ways (a link on the way).
+bool sameFile(const QString &a, const QString &b)
+{
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// The file being written is no page of its own code: a rerun that writes
+// toc.htm into the site does not list the toc.htm of the run before. Its
+// description goes with it.
+void leaveOutTheOutput(const QString &output, QStringList &pages, QStringList &descriptions)
+{
+    for (qsizetype i = pages.size() - 1; i >= 0; --i) {
+        if (!sameFile(platform::absoluteAgainstCurrent(pages[i]), output))
+            continue;
+        pages.removeAt(i);
+        if (i < descriptions.size())
+            descriptions.removeAt(i);
+    }
+}
+
+// Links are made from where the code is read: the folder of the output
+// file (as the chooser would open it, a link on the way resolved), or, on
+// standard output, the listed folder.
+QString defaultBase(const Request &request, const QString &folder)
+{
+    if (request.output.isEmpty())
+        return chooser::withTrailingSeparator(folder);
+    const QString outputFolder = QFileInfo(request.output).absolutePath();
+    const QString canonical = QFileInfo(outputFolder).canonicalFilePath();
+    return chooser::withTrailingSeparator(canonical.isEmpty() ? QDir::cleanPath(outputFolder)
+                                                              : canonical);
 }
 
 // The output pane's text of the writer.
@@ -92,6 +145,8 @@ QString codeOf(const Request &request)
         pages = taken.pages;
         descriptions = pages;
     }
+    if (!request.output.isEmpty())
+        leaveOutTheOutput(request.output, pages, descriptions);
     if (request.titles) {
         writers::AllTitles all = writers::takeAllTitles(pages, descriptions);
         if (all.failure)
@@ -102,7 +157,7 @@ QString codeOf(const Request &request)
     writers::CodeInput input;
     input.pages = pages;
     input.descriptions = descriptions;
-    input.basePath = request.base ? *request.base : chooser::withTrailingSeparator(folder);
+    input.basePath = request.base ? *request.base : defaultBase(request, folder);
     input.projectDirectory = chooser::projectDirectoryOf(folder);
     input.head = writers::standardHead(request.kind);
     input.tail = writers::standardTail(request.kind);
@@ -122,8 +177,8 @@ QString codeOf(const Request &request)
     return code;
 }
 
-// The code as the editor saves the output pane's text: UTF-8 with CR LF line
-// breaks, the last line without one.
+// The code as the editor saves the output pane's text: UTF-8, every line
+// ending in CR LF, the last included.
 void writeOut(const Request &request, const QString &code)
 {
     const platform::TextEncoding encoding = platform::TextEncoding::Utf8;
@@ -133,9 +188,11 @@ void writeOut(const Request &request, const QString &code)
     }
     const QByteArray bytes =
         platform::paneTextFileBytes(QStringLiteral("standard output"), code, encoding);
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"));
+        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"),
+                                      platform::systemReason(errno));
 }
 
 } // namespace
@@ -157,7 +214,7 @@ int main(int argc, char *argv[])
         writeOut(request, codeOf(request));
         return 0;
     } catch (const platform::PlatformError &error) {
-        complain(error.message());
+        complain(error);
     } catch (const std::bad_alloc &) {
         complain(QStringLiteral("out of memory"));
     }

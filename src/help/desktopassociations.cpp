@@ -1,10 +1,10 @@
 #include "help/desktopassociations.h"
 
 #include "help/keyfile.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
@@ -39,10 +39,14 @@ QString homeFolder(const char *variable, const QString &underHome)
 // A desktop file or association list; nothing when it cannot be read.
 KeyFile readKeyFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO would freeze the window until someone wrote to it, and a link
+    // to /dev/zero would fill the memory: only a regular file of a size such
+    // lists have is read. The largest desktop entries, with the names of
+    // every language, are some tens of kilobytes.
+    const std::optional<QByteArray> bytes = platform::readSettingsFile(path, largestSettingsFile);
+    if (!bytes)
         return {};
-    return parseKeyFile(file.readAll());
+    return parseKeyFile(*bytes);
 }
 
 bool isInstalledProgram(const QString &program)

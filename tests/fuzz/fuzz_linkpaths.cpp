@@ -1,6 +1,7 @@
 // A base path and a page entry: the address written into a link decodes
-// back to the page's relative path with forward slashes, and that path,
-// followed from the base's folder, leads to the page.
+// back to the page's relative path (with forward slashes under Windows), and
+// that path, followed from the base's folder, leads to the page; the same
+// address in an HTML attribute reads back as the address.
 #include "fuzzinput.h"
 
 #include "writers/linkpaths.h"
@@ -40,15 +41,38 @@ QString percentDecoded(const QString &address)
     return QString::fromUtf8(bytes);
 }
 
-void checkAddress(const QString &address, const QString &path, const char *what)
+// Whether the first segment of a path holds a colon, which a browser would
+// read as the end of a scheme.
+bool looksLikeAScheme(const QString &path)
+{
+    const qsizetype colon = path.indexOf(QLatin1Char(':'));
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    return colon >= 0 && (slash < 0 || colon < slash);
+}
+
+void checkAddress(const QString &address, const QString &path, writers::PathStyle style,
+                  const char *what)
 {
     for (const QChar ch : address)
         fuzz::check(ch.unicode() >= 0x20 && (ch.unicode() < 0x7F || ch.unicode() > 0x9F) &&
                         ch != QLatin1Char('"') && ch != QLatin1Char('#') &&
                         ch != QLatin1Char('?') && ch != QLatin1Char('\\'),
                     "an address holds nothing a browser misreads", fuzz::shown(address));
-    fuzz::check(percentDecoded(address) == writers::removeTheBackSlash(path), what,
+    const QString expected =
+        style == writers::PathStyle::Windows ? writers::removeTheBackSlash(path) : path;
+    const QString decoded = percentDecoded(address);
+    // Under POSIX, "./" goes before a first segment that would read as a
+    // scheme.
+    const bool dotted = style == writers::PathStyle::Posix && looksLikeAScheme(expected);
+    fuzz::check(decoded == (dotted ? QStringLiteral("./") + expected : expected), what,
                 fuzz::shown(address) + QStringLiteral(" for ") + fuzz::shown(path));
+    if (style == writers::PathStyle::Posix)
+        fuzz::check(!looksLikeAScheme(address), "an address never starts with a scheme",
+                    fuzz::shown(address));
+    const QString inHtml = writers::htmlAttributeAddress(address);
+    fuzz::check(QString(inHtml).replace(QLatin1String("&amp;"), QLatin1String("&")) == address &&
+                    inHtml.count(QLatin1Char('&')) == inHtml.count(QLatin1String("&amp;")),
+                "an address in HTML reads back as the address", fuzz::shown(inHtml));
 }
 
 QStringList names(const QString &path)
@@ -98,9 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString target = input.text();
 
     const QString relative = writers::relativePath(base, target, style);
-    checkAddress(writers::linkPath(base, target, style), relative,
+    checkAddress(writers::linkPath(base, target, style), relative, style,
                  "a link's address decodes back to the page's relative path");
-    checkAddress(writers::menuAddress(target), target,
+    checkAddress(writers::menuAddress(target, style), target, style,
                  "a menu's address decodes back to the page's path");
     if (style == writers::PathStyle::Posix)
         checkLeadsToPage(base, target, relative);

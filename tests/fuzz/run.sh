@@ -3,7 +3,8 @@
 # inputs for SECONDS seconds, at most FUZZ_JOBS targets at a time (default:
 # the number of cores). A crash, a leak, undefined behaviour, a hang or a
 # disagreement between two forms of a rule fails the run; the input that
-# did it is kept in BUILD/fuzz-runs/TARGET/artifacts/. With --merge, the
+# did it is kept in BUILD/fuzz-runs/TARGET/artifacts/, and
+# `BUILD/tests/fuzz/TARGET FILE` runs that one input again. With --merge, the
 # inputs that found new coverage are merged into tests/fuzz/corpus/.
 #
 # FUZZ_FORK=1 runs each target in libFuzzer's fork mode, where a fault is

@@ -91,12 +91,10 @@ std::variant<Request, Finished> requestOf(const QStringList &arguments)
     };
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(help))
         return Finished{0, QString::fromUtf8(kUsage), {}};
-    }
-    if (parser.isSet(version)) {
+    if (parser.isSet(version))
         return Finished{0, QStringLiteral("zephrane-make " ZEPHRANE_VERSION "\n"), {}};
-    }
 
     Request request;
     const QStringList positional = parser.positionalArguments();

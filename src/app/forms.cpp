@@ -1,11 +1,13 @@
 #include "app/forms.h"
 
+#include "app/startfolder.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
 #include "help/tform5.h"
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
+#include "ui/filedrops.h"
 #include "ui/prompting.h"
 #include "wizard/twizardform.h"
 #include "writers/tform4.h"
@@ -30,6 +32,13 @@ void createForms(platform::Prompter *prompter)
     Form5 = new TForm5;
     UsefulLinksDlg1 = new TUsefulLinksDlg1;
     WizardForm = new TWizardForm;
+
+    // Folders dropped on the main window go into the project, files dropped
+    // on the editor open in it.
+    ui::takeDroppedPaths(Form1, ui::isOneFolder,
+                         [](const QStringList &paths) { takeDroppedFolder(paths.first()); });
+    ui::takeDroppedPaths(Form3, ui::isOneFile,
+                         [](const QStringList &paths) { Form3->openDroppedFile(paths.first()); });
 }
 
 void destroyForms()

@@ -1,5 +1,6 @@
 #include "app/forms.h"
 
+#include "app/readernames.h"
 #include "app/startfolder.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -33,6 +34,7 @@ void createForms(platform::Prompter *prompter)
     UsefulLinksDlg1 = new TUsefulLinksDlg1;
     WizardForm = new TWizardForm;
 
+    nameWindowsForReaders();
     // Folders dropped on the main window go into the project, files dropped
     // on the editor open in it.
     ui::takeDroppedPaths(Form1, ui::isOneFolder,

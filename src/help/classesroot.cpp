@@ -33,6 +33,11 @@ QString entryFileKey(const QString &fileClass)
     return fileClass + QLatin1String("\\DesktopFile");
 }
 
+QString terminalKey(const QString &fileClass)
+{
+    return fileClass + QLatin1String("\\Terminal");
+}
+
 platform::PlatformError invalidDataType()
 {
     return platform::PlatformError(QStringLiteral("Invalid data type for ''"));

@@ -164,4 +164,10 @@ std::optional<Launch> buildLaunch(const QString &command, const QString &argumen
     return launch;
 }
 
+Launch inTerminal(const Launch &launch)
+{
+    return {QStringLiteral("x-terminal-emulator"),
+            QStringList{QStringLiteral("-e"), launch.program} + launch.arguments};
+}
+
 } // namespace help

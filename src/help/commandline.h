@@ -37,4 +37,9 @@ struct EntryDetails
 std::optional<Launch> buildLaunch(const QString &command, const QString &argument,
                                   const EntryDetails &details = {});
 
+// The same start inside the user's terminal emulator, Debian's alternative
+// x-terminal-emulator: "-e" and then the program and each of its arguments
+// as arguments of their own, with no shell in between.
+Launch inTerminal(const Launch &launch);
+
 } // namespace help

@@ -38,7 +38,8 @@ struct DesktopEntry
     QString path; // where it was found
     QString name;
     QString icon;
-    QString exec; // with the general escapes of desktop entry values undone
+    QString exec;          // with the general escapes of desktop entry values undone
+    bool terminal = false; // Terminal=true: the program runs in a terminal
     QStringList mimeTypes;
 };
 
@@ -64,6 +65,7 @@ std::optional<QString> mimeTypeOfExtension(const QString &extension);
 //   "<id>"                       its name
 //   "<id>\DefaultIcon"           its icon
 //   "<id>\DesktopFile"           where its entry is
+//   "<id>\Terminal"              "true" where it runs in a terminal, else "false"
 // The desktop registers no command on an extension itself, so
 // ".<ext>\shell\open\command" is no key.
 class DesktopClassesRoot : public ClassesRoot

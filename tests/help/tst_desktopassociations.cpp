@@ -164,6 +164,7 @@ private Q_SLOTS:
         QCOMPARE(root.defaultValue(id), QStringLiteral("Example Browser"));
         QCOMPARE(root.defaultValue(id + "\\DefaultIcon"), QStringLiteral("example-browser"));
         QCOMPARE(root.defaultValue(id + "\\DesktopFile"), path);
+        QCOMPARE(root.defaultValue(id + "\\Terminal"), QStringLiteral("false"));
         // The desktop registers nothing on the extension itself, nor for an
         // entry it does not have.
         QCOMPARE(root.defaultValue(".htm\\shell\\open\\command"), std::nullopt);

@@ -9,6 +9,7 @@
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
 #include "ui/filedrops.h"
+#include "ui/frameedges.h"
 #include "ui/prompting.h"
 #include "wizard/twizardform.h"
 #include "writers/tform4.h"
@@ -35,6 +36,9 @@ void createForms(platform::Prompter *prompter)
     WizardForm = new TWizardForm;
 
     nameWindowsForReaders();
+    for (QWidget *window :
+         QList<QWidget *>{Form1, Form2, OKRightDlg, Form3, UsefulLinksDlg1, WizardForm})
+        ui::keepFrameEdgesWhole(window);
     // Folders dropped on the main window go into the project, files dropped
     // on the editor open in it.
     ui::takeDroppedPaths(Form1, ui::isOneFolder,

@@ -19,6 +19,7 @@ void TForm1::LoadProjectButtonClick()
                                    QStringLiteral("A previous saved project does not exist."));
             return;
         }
+        project::refuseLinkedProject();
         // Each list is replaced as soon as its file is read: a failure on l2
         // leaves the new page list with the old descriptions.
         ListBox1->setEntries(project::readProjectFile(project::pageListFile));

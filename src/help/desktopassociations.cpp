@@ -1,5 +1,7 @@
 #include "help/desktopassociations.h"
 
+#include "platform/textfile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -41,12 +43,16 @@ using Group = QHash<QString, QString>;
 QHash<QString, Group> readKeyFile(const QString &path)
 {
     QHash<QString, Group> groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO would freeze the window until someone wrote to it, and a link
+    // to /dev/zero would fill the memory: only a regular file of a size such
+    // lists have is read. The largest desktop entries, with the names of
+    // every language, are some tens of kilobytes.
+    const std::optional<QByteArray> bytes = platform::readSettingsFile(path, largestSettingsFile);
+    if (!bytes)
         return groups;
     QString current;
     bool inGroup = false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes->split('\n');
     for (const QByteArray &raw : lines) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))

@@ -8,6 +8,10 @@
 
 namespace help {
 
+// The largest association list or desktop entry that is read; a larger one,
+// or one that is no regular file, is passed over as if it were not there.
+inline constexpr qint64 largestSettingsFile = qint64(1) << 20;
+
 // The folders the desktop keeps its settings and data in, most important
 // first, and the names of the current desktop (lower case).
 struct XdgFolders

@@ -68,11 +68,9 @@ QString writeFeedbackMail(const QStringList &lines)
     if (platform::currentDirectory().isEmpty())
         throw platform::cannotCreateFile(name);
     const QString path = platform::absoluteAgainstCurrent(name);
-    try {
-        platform::writeFileBytes(path, feedbackMailBytes(lines));
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotCreateFile(name);
-    }
+    // The mail's name is fixed, so a link of that name could have been put
+    // there by anyone who may write the folder: it is replaced, not followed.
+    platform::writeOwnFile(path, feedbackMailBytes(lines), name);
     return path;
 }
 

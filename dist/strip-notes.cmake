@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged package, after its own strip: removes the
 # compiler's version notes that a plain strip leaves in the programs, as
 # Debian's own packaging tools do.

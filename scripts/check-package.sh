@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packaging check: builds a release of Zephrane in build-package, installs
 # it into a scratch folder and validates the desktop entry, the metainfo and
 # the icons there, builds the Debian package with Debian's hardening flags

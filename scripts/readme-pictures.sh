@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures again from the real windows: builds the
 # pictures tool, puts the windows into their typical states and keeps the
 # pictures the README shows in docs/pictures/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file of the project the line that names its licence,
 # in the comment form of its language, where it lacks one: at the top, or
 # after a "#!" line. Running it again changes nothing. Test data (fixtures,

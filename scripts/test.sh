@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Zephrane and runs every test: the include
 # check of the layers, the licence line of every source file, once in a plain
 # debug build, once under AddressSanitizer, LeakSanitizer and

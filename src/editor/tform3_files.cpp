@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's file commands, the modified-file prompt and the closing
 // sequence that hands back to the main window.
 #include "editor/tform3.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in every window: each control that takes input
 // or shows content has a name, and a description where the window hints at
 // what it is for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's arguments and the folders and files dropped on its windows,
 // through the real windows.
 #include "app/startarguments.h"

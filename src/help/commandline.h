@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -37,5 +38,10 @@ struct EntryDetails
 // the script a shell runs ("sh -c %f").
 std::optional<Launch> buildLaunch(const QString &command, const QString &argument,
                                   const EntryDetails &details = {});
+
+// The same start inside the user's terminal emulator, Debian's alternative
+// x-terminal-emulator: "-e" and then the program and each of its arguments
+// as arguments of their own, with no shell in between.
+Launch inTerminal(const Launch &launch);
 
 } // namespace help

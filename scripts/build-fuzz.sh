@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz build: the core library and the fuzz targets, with clang's
 # libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer, in build-fuzz.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zephrane-make's command line, its arguments separated by NULs: it is read
 // into a request or refused with one line, never anything in between.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop entry file: read as the default program lookup reads it, and its
 // Exec line launched with a file.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A registered open command, a file name and the entry's details: the
 // command is split by the rules of desktop entries and the file goes in as
 // one argument; the clean-up of the program path leaves no quote or field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace on a pane's text: Replace All in one pass makes the text,
 // the caret and the occurrences that replace passes one after another make,
 // and a search read in stretches finds what a search of the whole text finds.

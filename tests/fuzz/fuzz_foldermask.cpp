@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder mask and file names: each pattern matches as the plain rule of
 // "*" and "?" says, and the listing holds a name once for each pattern that
 // matches it.

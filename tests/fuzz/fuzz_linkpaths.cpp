@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A base path and a page entry: the address written into a link decodes
 // back to the page's relative path (with forward slashes under Windows), and
 // that path, followed from the base's folder, leads to the page; the same

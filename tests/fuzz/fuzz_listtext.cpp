@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list file's bytes (l1, l2, 1.tmp): the entries read from it are lines,
 // and written and read back they are the same entries.
 #include "fuzzinput.h"

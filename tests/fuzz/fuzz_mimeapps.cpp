@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An association list and a desktop-specific one, read from a desktop's
 // settings beside a few installed entries: the default application found is
 // an installed entry that the lists or the entries name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file's bytes: read and written back unedited they are the same bytes,
 // and saved from a text pane they differ only in line breaks, which become
 // CR LF. The pane's writer, a part at a time, gives the bytes of the whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page's bytes: the title found in the bytes gives the description the
 // decoded text gives, and so does the text with its line breaks as a text
 // pane holds them.

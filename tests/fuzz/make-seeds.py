@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of tests/fuzz/corpus/ afresh: the page fixtures
 of the tests, the first few kilobytes of the pages of a generated test site
 (SITE, made by `sitegen SITE 60 7`), and small hand-made inputs in each

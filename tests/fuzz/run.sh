@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a fuzz build: first its seed corpus, then new
 # inputs for SECONDS seconds, at most FUZZ_JOBS targets at a time (default:
 # the number of cores). A crash, a leak, undefined behaviour, a hang or a

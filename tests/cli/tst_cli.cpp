@@ -74,6 +74,12 @@ void writePages(const TestSite &site, bool withLineBreakName = true)
         {"a.htm", "\xef\xbb\xbf<title>a</title>"},
         {"\xc3\xa4pfel.htm", "<title>\xc3\x84pfel</title>"},
         {"line\nbreak.htm", "<title>Line break</title>"},
+        // Names whose addresses are written otherwise than as they stand, and a
+        // title that the arrays escape.
+        {"x&copy.htm", "<title>Say \"hi\" \\ back 'quoted'</title>"},
+        {"back\\slash.htm", "<title>Backslash</title>"},
+        {"colon:page.htm", "<title>Colon</title>"},
+        {" lead.htm", "<title>Blank first</title>"},
         {"shtml", "<title>Exactly shtml</title>"},
         {"page.asp", "<title>ASP</title>"},
         {"page.shtml", "<title>not listed</title>"},
@@ -360,6 +366,12 @@ private Q_SLOTS:
         QVERIFY(!companion.endsWith("\r\n\r\n"));
         QCOMPARE(companion.count('\n'), companion.count("\r\n"));
         QCOMPARE(companion.contains("Home"), titles);
+        // The awkward names as addresses: "&" as "&amp;" in HTML only, the
+        // backslash encoded, and the title escaped in the arrays.
+        QVERIFY(companion.contains("back%5Cslash.htm\""));
+        QVERIFY(companion.contains(writer == Writer::Arrays ? "x&copy.htm\"" : "x&amp;copy.htm\""));
+        if (writer == Writer::Arrays && titles)
+            QVERIFY(companion.contains("\"Say \\\"hi\\\" \\\\ back 'quoted'\""));
         if (mask.isEmpty()) {
             QCOMPARE(companion.contains("Exactly shtml"), titles);
             QVERIFY(!companion.contains("not listed"));
@@ -680,7 +692,8 @@ private Q_SLOTS:
         const QString below = site.file(QStringLiteral("sub/toc.htm"));
         QCOMPARE(run({"arrays", site.path(), "--recursive", "--output", below}, here.path()).status,
                  0);
-        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"../a.htm\","));
+        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"../ lead.htm\",\r\n"));
+        QVERIFY(TestSite::read(below).contains("\r\n\"../a.htm\",\r\n"));
         QVERIFY(TestSite::read(below).contains("\r\n\"deep.htm\"\r\n"));
         QVERIFY(!TestSite::read(below).contains("\"toc.htm\""));
         // --base says otherwise.
@@ -689,7 +702,8 @@ private Q_SLOTS:
                      here.path())
                      .status,
                  0);
-        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"a.htm\","));
+        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"%20lead.htm\",\r\n"));
+        QVERIFY(TestSite::read(below).contains("\r\n\"a.htm\",\r\n"));
         QVERIFY(TestSite::read(below).contains("\r\n\"sub/deep.htm\"\r\n"));
 
         // A project's page that is the output goes, with its description.

@@ -269,6 +269,12 @@ bool withinFileSizeLimit(qint64 size)
 
 bool writeBeside(Plan &plan)
 {
+    // Past the limit the first write would end the program (SIGXFSZ), with
+    // half a file beside the old one and the user's unsaved work gone.
+    if (!withinFileSizeLimit(plan.file->bytes.size())) {
+        errno = EFBIG;
+        return false;
+    }
     Descriptor handle;
     plan.written = unusedNameBeside(plan.target, [&](const QByteArray &candidate) {
         // 0666 as for any new file: the user's umask takes its part.

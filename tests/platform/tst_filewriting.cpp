@@ -10,9 +10,16 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <climits>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -64,6 +71,26 @@ public:
 private:
     int handle_;
 };
+
+// Whether the process holds a file in `folder` open (a new page it is
+// writing, say).
+bool holdsAFileIn(pid_t process, const QString &folder)
+{
+    const QByteArray descriptors = "/proc/" + QByteArray::number(process) + "/fd";
+    const QByteArray inFolder = QFile::encodeName(folder) + '/';
+    DIR *list = ::opendir(descriptors.constData());
+    if (!list)
+        return false;
+    bool holds = false;
+    while (const dirent *entry = ::readdir(list)) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(::dirfd(list), entry->d_name, target, sizeof target);
+        if (length > 0 && QByteArray(target, length).startsWith(inFolder))
+            holds = true;
+    }
+    ::closedir(list);
+    return holds;
+}
 
 // Sets a file attribute (chattr +a, +i) and takes it away again; false where
 // the tool, the rights or the file system do not allow it.
@@ -238,6 +265,39 @@ private Q_SLOTS:
         }
         QCOMPARE(TestSite::read(other), old);
         QCOMPARE(TestEntries(dir), (QStringList{"home.htm", "index.htm"}));
+    }
+
+    // A save cut short by the end of the program (kill -9 while a large page
+    // is written) leaves the old page, and nothing beside it.
+    void aSaveCutShortLeavesNothingBeside()
+    {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString page = folder + QStringLiteral("/index.htm");
+        writeFileBytes(page, "the old page\r\n");
+        const QByteArray large(qsizetype(128) << 20, 'x');
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            try {
+                writeFileBytes(page, large);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        QVERIFY(writer > 0);
+        // Ended as soon as it holds a new file open in the folder: the large
+        // page is being written then.
+        bool caught = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!caught && waited.elapsed() < 20000 && ::waitpid(writer, nullptr, WNOHANG) == 0)
+            caught = holdsAFileIn(writer, folder);
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        QVERIFY2(caught && WIFSIGNALED(status), "the save was not caught halfway");
+        QCOMPARE(TestSite::read(page), QByteArray("the old page\r\n"));
+        QCOMPARE(TestSite::entries(folder), QStringList{QStringLiteral("index.htm")});
     }
 
     // The new file is the old one's in everything but its bytes: owner,

@@ -192,7 +192,10 @@ Plan planFor(const FileToWrite &file)
         if (S_ISDIR(status.st_mode)) {
             throw refused(plan, EISDIR);
         } else if (S_ISREG(status.st_mode)) {
-            plan.keepsOldFile = true;
+            // The program's own file is not handed to whoever else made one
+            // of that name (in a shared folder, say), who could then change
+            // it before it is read back.
+            plan.keepsOldFile = !ownFile || status.st_uid == ::geteuid();
             // Every name of a page sees the new bytes, as the user expects
             // of a page they keep under several names. The program's own
             // files are files of their own.

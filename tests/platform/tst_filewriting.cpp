@@ -366,6 +366,32 @@ private Q_SLOTS:
         else
             QCOMPARE(TestSite::read(theirs), theirBytes);
     }
+    // Nor are they handed to whoever planted a file of that name: the new one
+    // belongs to the user who saves, with the mode of a new file, so that the
+    // planter can neither change it before it is read back nor read it. One
+    // of the user's own keeps its mode.
+    void ownFilesBelongToWhoWritesThem()
+    {
+        if (::geteuid() != 0)
+            QSKIP("planting another user's file takes the superuser");
+        QTemporaryDir dir;
+        const QString planted = dir.filePath(QStringLiteral("l1"));
+        const QString kept = dir.filePath(QStringLiteral("l2"));
+        writeFileBytes(planted, "planted\n");
+        writeFileBytes(kept, "the user's\n");
+        QCOMPARE(::chown(QFile::encodeName(planted).constData(), 4242, 4343), 0);
+        QCOMPARE(::chmod(QFile::encodeName(planted).constData(), 04666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0600), 0);
+        const mode_t mask = ::umask(022);
+        writeListFile(planted, {"a page"}, QStringLiteral("l1"));
+        writeListFile(kept, {"a description"}, QStringLiteral("l2"));
+        ::umask(mask);
+        const struct stat after = statusOf(planted);
+        QCOMPARE(after.st_uid, ::geteuid());
+        QCOMPARE(after.st_gid, ::getegid());
+        QCOMPARE(after.st_mode & 07777, mode_t(0644));
+        QCOMPARE(statusOf(kept).st_mode & 07777, mode_t(0600));
+    }
 
     void ownFilesAreNeverReadThroughALink()
     {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -507,6 +508,49 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(first), QByteArray("new pages\r\n"));
         QCOMPARE(TestSite::read(second), QByteArray("new descriptions\r\n"));
         QCOMPARE(TestSite::entries(dir.path()), (QStringList{"l1", "l2"}));
+    }
+
+    // However a save or a read of the program's files ends, it leaves no
+    // descriptor open behind it.
+    void noDescriptorStaysOpen()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("index.htm"));
+        const QString other = dir.filePath(QStringLiteral("home.htm"));
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        const QString own = dir.filePath(QStringLiteral("l1"));
+        writeFileBytes(page, "old");
+        QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(other).constData()),
+                 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(page, own));
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = openDescriptors();
+        for (int round = 0; round < 3; ++round) {
+            writeFileBytes(dir.filePath(QStringLiteral("new.htm")), "new");
+            writeFileBytes(page, "in place, every name sees it");
+            errorOf([&] { writeFileBytes(dir.path(), "a folder"); });
+            errorOf([&] { writeFileBytes(fifo, "nobody reads"); });
+            errorOf([&] { writeFileBytes(QStringLiteral("/dev/full"), "full"); });
+            errorOf([&] { readListFile(own, QStringLiteral("l1")); });
+            errorOf([&] { readFileBytes(fifo); });
+            QVERIFY(!readSettingsFile(fifo, 1000));
+            {
+                const FileSizeLimit full{rlim_t(10)};
+                QVERIFY(full.active());
+                errorOf([&] { writeFileBytes(page, QByteArray(100, 'x')); });
+                errorOf([&] {
+                    writeFilesTogether(
+                        {{own, "pages", QStringLiteral("l1"), AtALink::ReplaceTheLink},
+                         {dir.filePath(QStringLiteral("l2")), QByteArray(100, 'd'),
+                          QStringLiteral("l2"), AtALink::ReplaceTheLink}});
+                });
+            }
+        }
+        QCOMPARE(openDescriptors(), before);
     }
 
 private:

@@ -18,7 +18,9 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
@@ -92,6 +94,39 @@ bool holdsAFileIn(pid_t process, const QString &folder)
     ::closedir(list);
     return holds;
 }
+
+// A file system of `bytes` mounted on `folder` while this lives: a disk that
+// really fills up halfway through a write. False where mounting takes rights
+// the tests do not have.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, int kilobytes)
+        : folder_(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount(folder_.constData());
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return mounted_; }
+    // The blocks in use: what a failed save must give back.
+    unsigned long used() const
+    {
+        struct statvfs disk = {};
+        ::statvfs(folder_.constData(), &disk);
+        return disk.f_blocks - disk.f_bfree;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
 
 // Sets a file attribute (chattr +a, +i) and takes it away again; false where
 // the tool, the rights or the file system do not allow it.
@@ -508,6 +543,45 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(first), QByteArray("new pages\r\n"));
         QCOMPARE(TestSite::read(second), QByteArray("new descriptions\r\n"));
         QCOMPARE(TestSite::entries(dir.path()), (QStringList{"l1", "l2"}));
+    }
+
+    // A disk that fills up in the middle of the new page: every kind of save
+    // keeps the old page whole, leaves nothing beside it and gives back the
+    // room it took.
+    void aDiskFullHalfwayKeepsThePage()
+    {
+        QTemporaryDir dir;
+        const SmallDisk disk(dir.path(), 64);
+        if (!disk.mounted())
+            QSKIP("mounting a small disk takes the superuser");
+        const QString page = dir.filePath(QStringLiteral("index.htm"));
+        const QString linked = dir.filePath(QStringLiteral("linked.htm"));
+        const QString other = dir.filePath(QStringLiteral("other.htm"));
+        const QString own = dir.filePath(QStringLiteral("l1"));
+        const QByteArray old("the old page\r\n");
+        for (const QString &file : {page, linked, own})
+            writeFileBytes(file, old);
+        QCOMPARE(
+            ::link(QFile::encodeName(linked).constData(), QFile::encodeName(other).constData()), 0);
+        const QStringList before = TestEntries(dir);
+        const unsigned long used = disk.used();
+        const QByteArray tooLarge(128 * 1024, 'x');
+
+        QCOMPARE(errorOf([&] { writeFileBytes(page, tooLarge); }),
+                 QStringLiteral("Cannot create file ") + page);
+        QCOMPARE(errorOf([&] { writeFileBytes(linked, tooLarge); }),
+                 QStringLiteral("Cannot create file ") + linked);
+        QCOMPARE(errorOf([&] {
+                     writeFilesTogether(
+                         {{own, "new pages", QStringLiteral("l1"), AtALink::ReplaceTheLink},
+                          {dir.filePath(QStringLiteral("l2")), tooLarge, QStringLiteral("l2"),
+                           AtALink::ReplaceTheLink}});
+                 }),
+                 QStringLiteral("Cannot create file l2"));
+        for (const QString &file : {page, linked, other, own})
+            QCOMPARE(TestSite::read(file), old);
+        QCOMPARE(TestEntries(dir), before);
+        QCOMPARE(disk.used(), used);
     }
 
     // However a save or a read of the program's files ends, it leaves no

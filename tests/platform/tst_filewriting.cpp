@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <dirent.h>
@@ -427,6 +428,37 @@ private Q_SLOTS:
         QCOMPARE(after.st_gid, ::getegid());
         QCOMPARE(after.st_mode & 07777, mode_t(0644));
         QCOMPARE(statusOf(kept).st_mode & 07777, mode_t(0600));
+    }
+    // Nor when the link is planted while the file is being written: another
+    // process that puts it back again and again, between every look and
+    // every write, never gets a byte into the file it leads to.
+    void ownFilesNeverGoThroughALinkPlantedMeanwhile()
+    {
+        QTemporaryDir dir;
+        const QString theirs = dir.filePath(QStringLiteral("theirs.txt"));
+        const QByteArray own = QFile::encodeName(dir.filePath(QStringLiteral("1.tmp")));
+        const QByteArray theirBytes("not the program's\n");
+        writeFileBytes(theirs, theirBytes);
+        std::atomic<bool> writing = true;
+        std::thread planter([&] {
+            const QByteArray planted = own + ".planted";
+            while (writing) {
+                ::symlink(QFile::encodeName(theirs).constData(), planted.constData());
+                ::rename(planted.constData(), own.constData());
+            }
+        });
+        int refused = 0;
+        for (int round = 0; round < 200; ++round) {
+            if (!errorOf([&] {
+                     writeOwnFile(QFile::decodeName(own), "the program's\n", "1.tmp");
+                 }).isEmpty())
+                ++refused;
+            errorOf([&] { readOwnFileBytes(QFile::decodeName(own), "1.tmp"); });
+        }
+        writing = false;
+        planter.join();
+        QCOMPARE(refused, 0);
+        QCOMPARE(TestSite::read(theirs), theirBytes);
     }
 
     void ownFilesAreNeverReadThroughALink()

@@ -93,6 +93,13 @@ PlatformError refused(const Plan &plan, int errorNumber)
     return refused(plan, systemReason(errorNumber));
 }
 
+// Why a write-protected file or folder cannot be written: a read-only file
+// system (a stick mounted so) says so rather than "Permission denied".
+int whyProtected(const QByteArray &path)
+{
+    return ::access(path.constData(), W_OK) != 0 && errno == EROFS ? EROFS : EACCES;
+}
+
 QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -172,7 +179,7 @@ Plan planFor(const FileToWrite &file)
         plan.existed = true;
         plan.old = reached;
         if (isWriteProtected(file.path))
-            throw refused(plan, EACCES);
+            throw refused(plan, whyProtected(name));
         return plan;
     }
     const std::optional<QByteArray> target = ownFile ? name : whereLinksLead(name);
@@ -215,11 +222,11 @@ Plan planFor(const FileToWrite &file)
     // file it names.
     const bool isLink = plan.existed && S_ISLNK(plan.old.st_mode);
     if (plan.existed && !isLink && isWriteProtected(QFile::decodeName(plan.target)))
-        throw refused(plan, EACCES);
+        throw refused(plan, whyProtected(plan.target));
     if (plan.way == Way::Replace) {
         const QByteArray folder = folderOf(plan.target);
         if (isWriteProtected(QFile::decodeName(folder)))
-            throw refused(plan, EACCES);
+            throw refused(plan, whyProtected(folder));
         if (namesCannotBeReplacedIn(folder))
             throw refused(plan, EPERM);
     }

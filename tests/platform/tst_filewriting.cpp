@@ -116,6 +116,10 @@ public:
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
     bool mounted() const { return mounted_; }
+    bool makeReadOnly() const
+    {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     // The blocks in use: what a failed save must give back.
     unsigned long used() const
     {
@@ -614,6 +618,34 @@ private Q_SLOTS:
             QCOMPARE(TestSite::read(file), old);
         QCOMPARE(TestEntries(dir), before);
         QCOMPARE(disk.used(), used);
+    }
+
+    // On a file system mounted read-only (a locked stick, say) the reason
+    // says so, for a page, a new name and a page of two names alike.
+    void aReadOnlyDiskSaysSo()
+    {
+        QTemporaryDir dir;
+        const SmallDisk disk(dir.path(), 64);
+        if (!disk.mounted())
+            QSKIP("mounting a small disk takes the superuser");
+        const QString page = dir.filePath(QStringLiteral("index.htm"));
+        const QString linked = dir.filePath(QStringLiteral("linked.htm"));
+        writeFileBytes(page, "old");
+        writeFileBytes(linked, "old");
+        QCOMPARE(::link(QFile::encodeName(linked).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("other.htm"))).constData()),
+                 0);
+        QVERIFY(disk.makeReadOnly());
+        for (const QString &file : {page, linked, dir.filePath(QStringLiteral("new.htm"))}) {
+            QString reason;
+            try {
+                writeFileBytes(file, "new");
+            } catch (const PlatformError &error) {
+                reason = error.reason();
+            }
+            QCOMPARE(reason, systemReason(EROFS));
+        }
+        QCOMPARE(TestSite::read(page), QByteArray("old"));
     }
 
     // However a save or a read of the program's files ends, it leaves no

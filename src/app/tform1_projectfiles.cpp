@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading the project as the files l1 and l2 of the current
 // directory.
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/desktopassociations.h"
 
 #include "platform/textfile.h"
@@ -208,6 +209,7 @@ std::optional<DesktopEntry> readEntry(const QString &id, const QString &path)
     entry.name = value("Name");
     entry.icon = value("Icon");
     entry.exec = value("Exec");
+    entry.terminal = value("Terminal") == QLatin1String("true");
     entry.mimeTypes = listValue(value("MimeType"));
     if (entry.exec.isEmpty())
         return std::nullopt;
@@ -336,6 +338,8 @@ std::optional<QString> DesktopClassesRoot::defaultValue(const QString &key) cons
         return entry->icon.isEmpty() ? std::nullopt : std::optional<QString>(entry->icon);
     if (sub.compare(QLatin1String("DesktopFile"), Qt::CaseInsensitive) == 0)
         return entry->path;
+    if (sub.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0)
+        return entry->terminal ? QStringLiteral("true") : QStringLiteral("false");
     return std::nullopt;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "help/classesroot.h"
@@ -42,7 +43,8 @@ struct DesktopEntry
     QString path; // where it was found
     QString name;
     QString icon;
-    QString exec; // with the general escapes of desktop entry values undone
+    QString exec;          // with the general escapes of desktop entry values undone
+    bool terminal = false; // Terminal=true: the program runs in a terminal
     QStringList mimeTypes;
 };
 
@@ -68,6 +70,7 @@ std::optional<QString> mimeTypeOfExtension(const QString &extension);
 //   "<id>"                       its name
 //   "<id>\DefaultIcon"           its icon
 //   "<id>\DesktopFile"           where its entry is
+//   "<id>\Terminal"              "true" where it runs in a terminal, else "false"
 // The desktop registers no command on an extension itself, so
 // ".<ext>\shell\open\command" is no key.
 class DesktopClassesRoot : public ClassesRoot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/defaultprogram.h"
 #include "help/desktopassociations.h"
 #include "help/programassociation.h"
@@ -169,6 +170,7 @@ private Q_SLOTS:
         QCOMPARE(root.defaultValue(id), QStringLiteral("Example Browser"));
         QCOMPARE(root.defaultValue(id + "\\DefaultIcon"), QStringLiteral("example-browser"));
         QCOMPARE(root.defaultValue(id + "\\DesktopFile"), path);
+        QCOMPARE(root.defaultValue(id + "\\Terminal"), QStringLiteral("false"));
         // The desktop registers nothing on the extension itself, nor for an
         // entry it does not have.
         QCOMPARE(root.defaultValue(".htm\\shell\\open\\command"), std::nullopt);

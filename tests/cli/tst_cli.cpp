@@ -488,6 +488,9 @@ private Q_SLOTS:
             << "Cannot create file @SITE@/protected.htm: Permission denied" << 1;
         QTest::newRow("output on a full disk") << (QStringList{"toc", site} + toOld)
                                                << "Cannot create file @OLD@: File too large" << 1;
+        QTest::newRow("output past the file size limit, its signal not ignored")
+            << (QStringList{"toc", site} + toOld) << "Cannot create file @OLD@: File too large"
+            << 1;
         QTest::newRow("unknown option") << (QStringList{"toc", site, "--frob"} + toOld)
                                         << "Unknown option 'frob'. (see zephrane-make --help)" << 2;
         QTest::newRow("unknown writer")
@@ -545,10 +548,14 @@ private Q_SLOTS:
         for (QString &argument : arguments)
             argument = filledIn(argument);
         std::function<void()> inChild;
-        if (QByteArray(QTest::currentDataTag()) == "output on a full disk") {
-            // The disk is full after a few bytes of a new file.
-            inChild = [] {
-                std::signal(SIGXFSZ, SIG_IGN);
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "output on a full disk" || tag.startsWith("output past the file size limit")) {
+            // The disk is full after a few bytes of a new file. Started
+            // under "ulimit -f", the companion would be ended by SIGXFSZ at
+            // the first write past it, leaving half a file beside the old.
+            const bool ignoreTheSignal = tag == "output on a full disk";
+            inChild = [ignoreTheSignal] {
+                std::signal(SIGXFSZ, ignoreTheSignal ? SIG_IGN : SIG_DFL);
                 rlimit limit{};
                 getrlimit(RLIMIT_FSIZE, &limit);
                 limit.rlim_cur = 8;

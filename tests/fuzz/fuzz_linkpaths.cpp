@@ -70,6 +70,9 @@ void checkAddress(const QString &address, const QString &path, writers::PathStyl
     if (style == writers::PathStyle::Posix)
         fuzz::check(!looksLikeAScheme(address), "an address never starts with a scheme",
                     fuzz::shown(address));
+    fuzz::check(!address.startsWith(QLatin1Char(' ')) && !address.endsWith(QLatin1Char(' ')),
+                "an address has no blank at either end, which a browser drops",
+                fuzz::shown(address));
     const QString inHtml = writers::htmlAttributeAddress(address);
     fuzz::check(QString(inHtml).replace(QLatin1String("&amp;"), QLatin1String("&")) == address &&
                     inHtml.count(QLatin1Char('&')) == inHtml.count(QLatin1String("&amp;")),

@@ -3,6 +3,7 @@
 // window writes them, for the scripts that rebuild a site.
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
+#include "cli/commands.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -26,6 +27,8 @@ namespace {
 const char kUsage[] =
     "Usage: zephrane-make toc|menu|menu-nobutton|arrays FOLDER [OPTION]...\n"
     "  or:  zephrane-make toc|menu|menu-nobutton|arrays --project DIR [OPTION]...\n"
+    "  or:  zephrane-make update PAGE... [OPTION]...   (see update --help)\n"
+    "  or:  zephrane-make sitemap FOLDER --url BASE-URL [OPTION]...\n"
     "Write the table of contents, the drop-down menu with or without a Go button,\n"
     "or the arrays of addresses and titles of the pages of FOLDER, exactly as the\n"
     "Zephrane main window writes them (UTF-8, CR LF line breaks).\n"
@@ -288,6 +291,8 @@ int main(int argc, char *argv[])
     // sorts the names of a folder.
     QCoreApplication application(argc, argv);
     try {
+        if (const std::optional<int> status = cli::runOtherCommand(QCoreApplication::arguments()))
+            return *status;
         const auto parsed = requestOf(QCoreApplication::arguments());
         if (const int *status = std::get_if<int>(&parsed))
             return *status;

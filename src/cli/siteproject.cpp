@@ -1,0 +1,90 @@
+#include "cli/siteproject.h"
+
+#include "chooser/folderpaths.h"
+#include "cli/complain.h"
+#include "platform/currentdirectory.h"
+#include "platform/errors.h"
+#include "project/pagelisting.h"
+#include "project/projectfiles.h"
+#include "writers/alltitles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace cli {
+
+namespace {
+
+SiteProject withTitles(SiteProject project, bool titles)
+{
+    if (!titles)
+        return project;
+    writers::AllTitles all = writers::takeAllTitles(project.pages, project.descriptions);
+    if (all.failure)
+        throw *all.failure;
+    project.descriptions = std::move(all.descriptions);
+    return project;
+}
+
+// A project file of the current directory, its errors naming it in `folder`.
+QStringList projectFile(const QString &folder, const QString &name)
+{
+    const QString path = chooser::fileInFolder(folder, name);
+    if (!project::projectFileExists(name))
+        throw platform::PlatformError(path +
+                                      QStringLiteral(": A previous saved project does not exist."));
+    try {
+        return project::readProjectFile(name);
+    } catch (const platform::PlatformError &) {
+        throw platform::cannotOpenFile(path);
+    }
+}
+
+} // namespace
+
+QString basePathFromCommandLine(const QString &given)
+{
+    if (given.isEmpty() || given.startsWith(QLatin1Char('/')))
+        return given;
+    const QString full = platform::absoluteAgainstCurrent(given);
+    const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));
+    const QString name = full.mid(slash + 1);
+    QString folder = QFileInfo(full.left(slash + 1)).canonicalFilePath();
+    if (folder.isEmpty()) // no such folder: the text made absolute is all there is
+        folder = QDir::cleanPath(full.left(slash + 1));
+    return chooser::withTrailingSeparator(folder) + name;
+}
+
+FolderProjects::FolderProjects(ListingOptions options)
+    : options_(std::move(options))
+{}
+
+const SiteProject &FolderProjects::of(const QString &folder)
+{
+    if (const auto found = listed_.constFind(folder); found != listed_.constEnd())
+        return *found;
+    const project::FolderPages taken =
+        project::folderPages(folder, options_.mask, options_.recursive);
+    if (taken.leftOut.any())
+        complainLine(project::leftOutMessage(taken.leftOut));
+    SiteProject project{taken.pages, taken.pages};
+    return *listed_.insert(folder, withTitles(std::move(project), options_.titles));
+}
+
+SiteProject savedProject(const QString &folder, bool titles)
+{
+    try {
+        platform::changeCurrentDirectory(folder);
+    } catch (const platform::PlatformError &error) {
+        const QFileInfo info(folder);
+        const QString why =
+            info.exists() && !info.isDir() ? QStringLiteral(" (not a folder)") : QString();
+        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message() + why);
+    }
+    const QString current = platform::currentDirectory();
+    SiteProject project{projectFile(current, project::pageListFile),
+                        projectFile(current, project::descriptionListFile)};
+    return withTitles(std::move(project), titles);
+}
+
+} // namespace cli

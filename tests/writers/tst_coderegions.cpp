@@ -105,8 +105,8 @@ private Q_SLOTS:
         QTest::newRow("toc, CR LF")
             << page({"<p>x", kTocStart, "<a>1</a>", "<a>2</a>", kTocEnd}, "\r\n")
             << QStringList{"toc@2:<a>1</a>\r\n<a>2</a>\r\n"};
-        QTest::newRow("toc, lone CR") << page({kTocStart, "a", kTocEnd}, "\r")
-                                      << QStringList{"toc@1:a\r"};
+        QTest::newRow("toc, lone CR")
+            << page({kTocStart, "a", kTocEnd}, "\r") << QStringList{"toc@1:a\r"};
         QTest::newRow("empty toc, markers indented and with text around")
             << page({"  " + kTocStart + " <!-- mine -->", "\t" + kTocEnd + "</div>"})
             << QStringList{"toc@1:"};
@@ -249,8 +249,8 @@ private Q_SLOTS:
         const QByteArray bodyWith =
             codeBetween(CodeKind::MenuWithButton, kBodyStart, kBodyEnd, "\r\n");
         QTest::newRow("menu with a button, head and body")
-            << page({"<HTML>", kHeadStart, "old", kHeadEnd, "<BODY>", kBodyStart, "old",
-                     kBodyEnd, "</HTML>"},
+            << page({"<HTML>", kHeadStart, "old", kHeadEnd, "<BODY>", kBodyStart, "old", kBodyEnd,
+                     "</HTML>"},
                     "\r\n")
             << page({"<HTML>", kHeadStart}, "\r\n") + headWith +
                    page({kHeadEnd, "<BODY>", kBodyStart}, "\r\n") + bodyWith +
@@ -265,8 +265,8 @@ private Q_SLOTS:
         QByteArray urls = arrays.left(arrays.indexOf(')') + 1);
         QByteArray titles = arrays.mid(titlesAt, arrays.indexOf(')', titlesAt) + 1 - titlesAt);
         QTest::newRow("arrays, CR LF, a semicolon and text kept around them")
-            << page({"<script>var a = 1; MyURLs=new Array(\"x\");", "MyTitles=new Array(\"X\"); f()",
-                     "</script>"},
+            << page({"<script>var a = 1; MyURLs=new Array(\"x\");",
+                     "MyTitles=new Array(\"X\"); f()", "</script>"},
                     "\r\n")
             << "<script>var a = 1; " + urls.replace("\n", "\r\n") + ";\r\n" +
                    titles.replace("\n", "\r\n") + "; f()\r\n</script>\r\n";

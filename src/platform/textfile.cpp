@@ -133,7 +133,7 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
                          const std::function<void(qint64 size)> &sizeKnown)
 {
     if (path.isEmpty())
-        throw cannotOpenFile(nameInErrors);
+        throw cannotOpenFile(nameInErrors, systemReason(ENOENT));
     // A site of many pages is read page after page: one status, open, one
     // read that finds the end, close. The status comes first, so that a device
     // (whose opening alone can act, as a watchdog's does) is never opened;
@@ -141,12 +141,16 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
     // waited on.
     const QByteArray name = QFile::encodeName(path);
     struct stat status;
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw cannotOpenFile(nameInErrors);
+    if (::stat(name.constData(), &status) != 0)
+        throw cannotOpenFile(nameInErrors, systemReason(errno));
+    if (!S_ISREG(status.st_mode))
+        throw cannotOpenFile(nameInErrors, S_ISDIR(status.st_mode)
+                                               ? systemReason(EISDIR)
+                                               : QStringLiteral("Not a regular file"));
     OpenFile file;
     file.handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (file.handle < 0)
-        throw cannotOpenFile(nameInErrors);
+        throw cannotOpenFile(nameInErrors, systemReason(errno));
     // Checked before a byte is read: reading a huge file whole would end the
     // program for want of memory.
     const qint64 size = qint64(status.st_size);
@@ -175,7 +179,7 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
-                throw cannotOpenFile(nameInErrors);
+                throw cannotOpenFile(nameInErrors, systemReason(errno));
             }
             if (got == 0)
                 break;
@@ -234,15 +238,26 @@ namespace {
 // small write in its buffer and reports it written; a large one can come back
 // short with no error set. A full disk shows only when the buffer is flushed,
 // and on some file systems (NFS, quotas) only when the file is synced;
-// commit() does both but reports neither failing.
-bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes)
+// commit() does both but reports neither failing. `reason` gets the
+// system's words for a failure.
+bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes, QString &reason)
 {
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        // Qt's own text can be "Unknown error" where the system said more.
+        const int writeError = errno;
+        reason = writeError != 0 || file.error() == QFileDevice::NoError ? systemReason(writeError)
+                                                                         : file.errorString();
         return false;
+    }
     const int handle = file.handle();
     // A file that cannot be synced (some special files) has been written all
     // the same.
-    return handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS;
+    if (handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS)
+        return true;
+    reason = systemReason(errno);
+    return false;
 }
 
 } // namespace
@@ -258,9 +273,12 @@ void writeFilesTogether(const QList<FileToWrite> &files)
     // replaced behind the user's back, and a folder is never a file to write.
     for (const FileToWrite &file : files) {
         const QFileInfo info(file.path);
-        if (file.path.isEmpty() || info.isDir() || isWriteProtected(file.path) ||
-            isWriteProtected(info.absolutePath()))
-            throw cannotCreateFile(file.nameInErrors);
+        if (file.path.isEmpty())
+            throw cannotCreateFile(file.nameInErrors, systemReason(ENOENT));
+        if (info.isDir())
+            throw cannotCreateFile(file.nameInErrors, systemReason(EISDIR));
+        if (isWriteProtected(file.path) || isWriteProtected(info.absolutePath()))
+            throw cannotCreateFile(file.nameInErrors, systemReason(EACCES));
     }
     // Each new file is written beside its old one; the old ones are replaced
     // only once every byte of every new one is on the disk. Otherwise the new
@@ -273,14 +291,17 @@ void writeFilesTogether(const QList<FileToWrite> &files)
     for (const FileToWrite &file : files) {
         written.push_back(std::make_unique<QSaveFile>(file.path));
         QSaveFile &saveFile = *written.back();
-        if (!saveFile.open(QIODevice::WriteOnly) || !reachedTheDisk(saveFile, file.bytes)) {
+        QString reason;
+        if (!saveFile.open(QIODevice::WriteOnly))
+            reason = saveFile.errorString();
+        if (!saveFile.isOpen() || !reachedTheDisk(saveFile, file.bytes, reason)) {
             dropAll();
-            throw cannotCreateFile(file.nameInErrors);
+            throw cannotCreateFile(file.nameInErrors, reason);
         }
     }
     for (std::size_t i = 0; i < written.size(); ++i)
         if (!written[i]->commit())
-            throw cannotCreateFile(files[qsizetype(i)].nameInErrors);
+            throw cannotCreateFile(files[qsizetype(i)].nameInErrors, written[i]->errorString());
 }
 
 PlatformError cannotStoreText(const QString &path, TextEncoding encoding)

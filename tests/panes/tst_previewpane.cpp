@@ -382,6 +382,8 @@ private Q_SLOTS:
         QDir::setCurrent(QDir::tempPath());
         Form1->OpenFileForEditingButton->click();
         QCOMPARE(TestSite::read(saved), platform::toCrLf(code).toUtf8());
+        // The code's last line ends with its CR LF, as every line does.
+        QVERIFY(TestSite::read(saved).endsWith("</HTML>\r\n"));
         QVERIFY(!Form3->RichEdit1->textCursor().hasSelection());
         QCOMPARE(QDir::currentPath(), site->path());
     }

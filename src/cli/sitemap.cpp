@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace cli {
@@ -30,7 +31,8 @@ const char kSitemapUsage[] =
     "  --mask MASK     the pages to list, \";\"-separated wildcard patterns\n"
     "                  (default \"*.htm*;shtml;*.asp\", the directory chooser's)\n"
     "  --recursive     list every folder below FOLDER too\n"
-    "  --output FILE   write FILE, whole or not at all (default standard output)\n"
+    "  --output FILE   write FILE, whole or not at all (default, or FILE \"-\":\n"
+    "                  standard output)\n"
     "  -h, --help      show this help and exit\n";
 
 constexpr int kFailed = 1;
@@ -106,9 +108,11 @@ void writeOut(const QString &output, const QByteArray &bytes)
         platform::writeFileBytes(output, bytes);
         return;
     }
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"));
+        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"),
+                                      platform::systemReason(errno));
 }
 
 } // namespace
@@ -164,7 +168,9 @@ int runSitemap(const QStringList &arguments)
     if (parser.isSet(output)) {
         if (parser.value(output).isEmpty())
             return usageError(QStringLiteral("the output file's name is empty"));
-        outputFile = platform::absoluteAgainstCurrent(parser.value(output));
+        // "-" is standard output, as build tools take it.
+        if (parser.value(output) != QLatin1String("-"))
+            outputFile = platform::absoluteAgainstCurrent(parser.value(output));
     }
 
     try {
@@ -202,7 +208,7 @@ int runSitemap(const QStringList &arguments)
         writeOut(outputFile, xml);
         return 0;
     } catch (const platform::PlatformError &error) {
-        complainLine(error.message());
+        complainLine(error);
     }
     return kFailed;
 }

@@ -26,7 +26,18 @@ SiteProject withTitles(SiteProject project, bool titles)
     return project;
 }
 
-// A project file of the current directory, its errors naming it in `folder`.
+} // namespace
+
+void enterFolder(const QString &folder)
+{
+    try {
+        platform::changeCurrentDirectory(folder);
+    } catch (const platform::PlatformError &error) {
+        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message(),
+                                      error.reason());
+    }
+}
+
 QStringList projectFile(const QString &folder, const QString &name)
 {
     const QString path = chooser::fileInFolder(folder, name);
@@ -35,13 +46,15 @@ QStringList projectFile(const QString &folder, const QString &name)
                                       QStringLiteral(": A previous saved project does not exist."));
     try {
         return project::readProjectFile(name);
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(path);
+    } catch (const platform::PlatformError &error) {
+        throw platform::cannotOpenFile(path, error.reason());
     }
 }
 
-} // namespace
-
+// A base path as typed in the base path box takes the text as it is. A
+// relative one is meant from where the script runs; its folder is taken as
+// the chooser would open it (a link on the way resolved, as for FOLDER), and
+// it keeps its final separator, without which it names a file.
 QString basePathFromCommandLine(const QString &given)
 {
     if (given.isEmpty() || given.startsWith(QLatin1Char('/')))
@@ -73,14 +86,7 @@ const SiteProject &FolderProjects::of(const QString &folder)
 
 SiteProject savedProject(const QString &folder, bool titles)
 {
-    try {
-        platform::changeCurrentDirectory(folder);
-    } catch (const platform::PlatformError &error) {
-        const QFileInfo info(folder);
-        const QString why =
-            info.exists() && !info.isDir() ? QStringLiteral(" (not a folder)") : QString();
-        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message() + why);
-    }
+    enterFolder(folder);
     const QString current = platform::currentDirectory();
     SiteProject project{projectFile(current, project::pageListFile),
                         projectFile(current, project::descriptionListFile)};

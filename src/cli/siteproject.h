@@ -29,6 +29,13 @@ struct SiteProject
 // keeps its final separator, without which it names a file.
 QString basePathFromCommandLine(const QString &given);
 
+// Makes the folder current, as the chooser does when it reads its files and
+// as loading a project needs; the error names the folder.
+void enterFolder(const QString &folder);
+
+// A project file of the current directory, its errors naming it in `folder`.
+QStringList projectFile(const QString &folder, const QString &name);
+
 // The folders' projects of one round, each folder listed (and its titles
 // read) once however many of its pages are updated. What a listing leaves
 // out is said once on standard error.

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace cli {
@@ -70,7 +71,7 @@ QString fullPagePath(const QString &given)
 QString refusalLine(const QString &page, const writers::PageUpdate &update)
 {
     if (update.fileError)
-        return update.reason;
+        return errorLine(platform::PlatformError(update.reason, update.systemReason));
     if (update.line > 0)
         return QStringLiteral("%1:%2: %3").arg(page).arg(update.line).arg(update.reason);
     return page + QStringLiteral(": ") + update.reason;
@@ -111,7 +112,7 @@ RoundResult updateRound(const UpdateRequest &request)
                         .arg(saved->descriptions.size())
                         .arg(saved->pages.size()));
         } catch (const platform::PlatformError &error) {
-            complainLine(error.message());
+            complainLine(error);
             result.refused = int(request.pages.size());
             return result;
         }
@@ -120,8 +121,10 @@ RoundResult updateRound(const UpdateRequest &request)
     for (const QString &page : request.pages) {
         const QFileInfo info(page);
         if (!info.isFile()) {
-            complainLine(platform::cannotOpenFile(page).message() +
-                         (info.isDir() ? QStringLiteral(" (a folder)") : QString()));
+            const QString why = info.isDir()     ? platform::systemReason(EISDIR)
+                                : !info.exists() ? platform::systemReason(ENOENT)
+                                                 : QStringLiteral("not a regular file");
+            complainLine(platform::cannotOpenFile(page, why));
             ++result.refused;
             continue;
         }
@@ -134,7 +137,7 @@ RoundResult updateRound(const UpdateRequest &request)
             project.pages = source.pages;
             project.descriptions = source.descriptions;
         } catch (const platform::PlatformError &error) {
-            complainLine(page + QStringLiteral(": ") + error.message());
+            complainLine(page + QStringLiteral(": ") + errorLine(error));
             ++result.refused;
             continue;
         }

@@ -183,6 +183,7 @@ PageUpdate updatePageFile(const QString &pagePath, const UpdateProject &project,
     } catch (const platform::PlatformError &error) {
         PageUpdate update = refused({}, 0, error.message());
         update.fileError = true;
+        update.systemReason = error.reason();
         return update;
     }
     const UpdateProject own = withoutPage(project, pagePath);
@@ -211,6 +212,7 @@ PageUpdate updatePageFile(const QString &pagePath, const UpdateProject &project,
     } catch (const platform::PlatformError &error) {
         PageUpdate failed = refused(page, 0, error.message());
         failed.fileError = true;
+        failed.systemReason = error.reason();
         return failed;
     }
     return update;

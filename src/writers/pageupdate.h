@@ -24,8 +24,10 @@ struct PageUpdate
     // Why a page is refused, and the 1-based line it names (0 for none).
     QString reason;
     qsizetype line = 0;
-    // The page could not be read or written: the reason names it.
+    // The page could not be read or written: the reason names it, and
+    // `systemReason` holds the system's words for why, where it gave any.
     bool fileError = false;
+    QString systemReason;
 };
 
 // The pane text a writer makes for the page (its code, head to tail).

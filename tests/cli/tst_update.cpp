@@ -302,7 +302,8 @@ private Q_SLOTS:
         const MakeRun run = runMake({"update", "index.htm", "--titles"}, site.path(),
                                     [] { static FileSizeLimit limit(4096); });
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err, "zephrane-make: Cannot create file " + page.toUtf8() + "\n");
+        QCOMPARE(run.err,
+                 "zephrane-make: Cannot create file " + page.toUtf8() + ": File too large\n");
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(TestSite::read(page), before);
         QCOMPARE(TestSite::entries(site.path()), entries);

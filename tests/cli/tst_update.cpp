@@ -377,8 +377,8 @@ private Q_SLOTS:
         TestSite site;
         const MakeRun run = runMake({"update", "gone.htm"}, site.path());
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.err,
-                 "zephrane-make: Cannot open file " + site.file("gone.htm").toUtf8() + "\n");
+        QCOMPARE(run.err, "zephrane-make: Cannot open file " + site.file("gone.htm").toUtf8() +
+                              ": No such file or directory\n");
     }
 };
 

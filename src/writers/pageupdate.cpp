@@ -218,4 +218,45 @@ PageUpdate updatePageFile(const QString &pagePath, const UpdateProject &project,
     return update;
 }
 
+QString refusalText(const PageResult &result)
+{
+    const PageUpdate &update = result.update;
+    if (update.fileError)
+        return update.reason;
+    if (update.line > 0)
+        return QStringLiteral("%1, line %2: %3")
+            .arg(result.path)
+            .arg(update.line)
+            .arg(update.reason);
+    return result.path + QStringLiteral(": ") + update.reason;
+}
+
+QString updateSummary(const QList<PageResult> &results)
+{
+    qsizetype updated = 0;
+    qsizetype current = 0;
+    QStringList refusals;
+    for (const PageResult &result : results) {
+        switch (result.update.outcome) {
+        case PageOutcome::Updated:
+            ++updated;
+            break;
+        case PageOutcome::Current:
+            ++current;
+            break;
+        case PageOutcome::Refused:
+            refusals << refusalText(result);
+            break;
+        }
+    }
+    QString text = QStringLiteral("%1 %2 updated, %3 already current, %4 refused.")
+                       .arg(updated)
+                       .arg(updated == 1 ? QStringLiteral("page") : QStringLiteral("pages"))
+                       .arg(current)
+                       .arg(refusals.size());
+    if (!refusals.isEmpty())
+        text += QStringLiteral("\n\n") + refusals.join(QLatin1Char('\n'));
+    return text;
+}
+
 } // namespace writers

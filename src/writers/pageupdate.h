@@ -61,4 +61,19 @@ UpdateProject withoutPage(const UpdateProject &project, const QString &pagePath)
 // refused with the file error as its reason.
 PageUpdate updatePageFile(const QString &pagePath, const UpdateProject &project, bool checkOnly);
 
+// One page's outcome, by its path.
+struct PageResult
+{
+    QString path;
+    PageUpdate update;
+};
+
+// Why a page was refused, in one line naming it (and the line of the page
+// where there is one).
+QString refusalText(const PageResult &result);
+
+// The window's message at the end: how many pages were updated, already
+// current and refused, and each refused page's reason.
+QString updateSummary(const QList<PageResult> &results);
+
 } // namespace writers

@@ -177,6 +177,14 @@ def main():
     print(f"| {start_time:.3f} | {minimal_time:.3f} | {start_time / minimal_time:.2f} "
           f"| {text_time:.3f} | {start_time / text_time:.2f} |")
 
+    # The code inside a page kept current: update beside toc, and --watch.
+    print()
+    done = subprocess.run([tool("bench_update"), "1000" if options.short else "10000",
+                           "1" if options.short else "7"], stdout=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.exit("bench_update failed")
+    print(done.stdout.rstrip())
+
     if mismatches:
         print()
         print("Not the same pages taken by the site job and its peers:")

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 void TForm1::UpdateCodeinPages1Click()
 {
@@ -35,6 +37,14 @@ void TForm1::UpdateCodeinPages1Click()
                 results.append({page, writers::updatePageFile(page, project, false)});
             return 0;
         });
+        // A page the preview pane shows unedited is shown as it is now, so
+        // that saving it later does not put the old code back.
+        const QString shown = QFileInfo(previewFilePath).canonicalFilePath();
+        for (const writers::PageResult &result : results)
+            if (result.update.outcome == writers::PageOutcome::Updated && !shown.isEmpty() &&
+                QFileInfo(result.path).canonicalFilePath() == shown &&
+                !RichEdit2->document()->isModified())
+                showPage(previewFilePath);
         prompter().information(this, writers::updateSummary(results));
     });
 }

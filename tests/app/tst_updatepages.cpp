@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 
 namespace {
 
@@ -80,6 +81,9 @@ private Q_SLOTS:
         Form1->Edit1->setText(QStringLiteral("Second & last"));
         QTest::keyClick(Form1->Edit1, Qt::Key_Return);
         Form1->Edit2->setText(site.file(QStringLiteral("sub/")));
+        // The page shown in the preview pane, unedited.
+        clickRow(Form1->ListBox1, 2);
+        QVERIFY(Form1->RichEdit2->toPlainText().contains(QLatin1String("old")));
 
         prompter.answerOpenFiles({index, brokenPage});
         prompter.expectInformation(
@@ -90,6 +94,9 @@ private Q_SLOTS:
         QVERIFY(prompter.allAnswered());
         QCOMPARE(prompter.seen.first().request.title, QStringLiteral("Update Code in Pages"));
         QCOMPARE(TestSite::read(brokenPage), broken);
+        // The preview pane shows the page as it is now.
+        QCOMPARE(Form1->RichEdit2->toPlainText().toUtf8(),
+                 QByteArray(TestSite::read(index)).replace("\r\n", "\n"));
 
         // What the window writes for the same project.
         QTest::mouseClick(Form1->WriteCodeButton, Qt::LeftButton);
@@ -113,6 +120,25 @@ private Q_SLOTS:
         Form1->UpdateCodeinPages1->trigger();
         QVERIFY(prompter.allAnswered());
         QCOMPARE(QFileInfo(index).lastModified(), written);
+    }
+
+    // Edits in the preview pane are the user's: the pane keeps them.
+    void keepsThePreviewPanesEdits()
+    {
+        TestSite site;
+        site.write(QStringLiteral("a.htm"), "<title>Alpha</title>");
+        const QString index = site.write(QStringLiteral("index.htm"), kTocStart + "\n" + kTocEnd);
+        takeIntoTheProject(site);
+        clickRow(Form1->ListBox1, 1);
+        Form1->RichEdit2->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Form1->RichEdit2, QStringLiteral(" typed"));
+        const QString edited = Form1->RichEdit2->toPlainText();
+        prompter.answerOpenFiles({index});
+        prompter.expectInformation(QStringLiteral("1 page updated, 0 already current, 0 refused."));
+        Form1->UpdateCodeinPages1->trigger();
+        QVERIFY(prompter.allAnswered());
+        QVERIFY(TestSite::read(index).contains("<a href=\"a.htm\">Alpha</a><br>"));
+        QCOMPARE(Form1->RichEdit2->toPlainText(), edited);
     }
 
     // Cancelling the dialog changes nothing and says nothing.

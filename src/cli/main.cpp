@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zephrane-make: the table of contents, the menus or the arrays of a folder
 // or a saved project, written without a window, byte for byte as the main
 // window writes them, for the scripts that rebuild a site.

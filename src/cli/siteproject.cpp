@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/siteproject.h"
 
 #include "chooser/folderpaths.h"
@@ -47,7 +48,13 @@ QStringList projectFile(const QString &folder, const QString &name)
     try {
         return project::readProjectFile(name);
     } catch (const platform::PlatformError &error) {
-        throw platform::cannotOpenFile(path, error.reason());
+        // Named in the folder, with what the message says more than the
+        // plain words (that it is a link, say) and the system's reason.
+        const QString asNamed = platform::cannotOpenFile(name).message();
+        const QString more =
+            error.message().startsWith(asNamed) ? error.message().mid(asNamed.size()) : QString();
+        throw platform::PlatformError(platform::cannotOpenFile(path).message() + more,
+                                      error.reason());
     }
 }
 

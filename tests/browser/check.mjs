@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the code the writers generate in headless Chromium and checks that it
 // works as a visitor would use it: every link of the table of contents, both
 // drop-down menus, and the two arrays evaluated as a script; then the table

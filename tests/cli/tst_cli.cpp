@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -7,6 +8,7 @@
 #include "testsite.h"
 #include "ui/listbox.h"
 #include "unreadablefolder.h"
+#include "watchdog.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -20,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -547,6 +552,97 @@ private Q_SLOTS:
         QCOMPARE(TestSite::entries(QFileInfo(old).path()), QStringList{QStringLiteral("toc.htm")});
         QCOMPARE(TestSite::read(isProtected), QByteArray("protected\r\n"));
         QVERIFY(!QFileInfo::exists(site.file(QStringLiteral("1.tmp"))));
+    }
+
+    // An output that is a device or a FIFO stays one: the code is written
+    // into it (a build that pipes it on reads it there), never renamed over
+    // it. /dev/full says what a full disk says; a FIFO nobody reads fails at
+    // once instead of waiting.
+    void outputsThatAreNoPlainFiles_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error"); // empty: a success
+        QTest::newRow("/dev/null") << "/dev/null"
+                                   << "";
+        QTest::newRow("/dev/full") << "/dev/full"
+                                   << "Cannot create file /dev/full: No space left on device";
+        QTest::newRow("a FIFO that is read") << "fifo"
+                                             << "";
+        QTest::newRow("a FIFO nobody reads")
+            << "lonely fifo"
+            << "Cannot create file @FIFO@: No such device or address";
+    }
+    void outputsThatAreNoPlainFiles()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        TestSite site;
+        writePages(site, false);
+        QTemporaryDir here;
+        // Links from the site's folder wherever the code goes.
+        const QStringList arguments{"toc", site.path(), "--base", site.path() + "/"};
+        const QByteArray expected = run(arguments, here.path()).out;
+        QVERIFY(!expected.isEmpty());
+        std::unique_ptr<QFile> reader;
+        if (output.contains(QLatin1String("fifo"))) {
+            const bool read = output == QLatin1String("fifo");
+            output = here.filePath(QStringLiteral("code.htm"));
+            error.replace(QLatin1String("@FIFO@"), output);
+            QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0644), 0);
+            if (read) {
+                // Opened before the companion starts; the pipe holds the code
+                // until it is read.
+                const int handle =
+                    ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK);
+                QVERIFY(handle >= 0);
+                QVERIFY(expected.size() < 64 * 1024); // what a pipe holds
+                reader = std::make_unique<QFile>();
+                QVERIFY(reader->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+            }
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &before), 0);
+        Watchdog watchdog(5, [&] {
+            QFile unblock(output);
+            if (unblock.open(QIODevice::ReadOnly))
+                unblock.readAll();
+        });
+        const Run result = run(arguments + QStringList{"--output", output}, here.path());
+        QVERIFY2(watchdog.stop(), "the companion waited for a reader of the FIFO");
+        QCOMPARE(result.status, error.isEmpty() ? 0 : 1);
+        QCOMPARE(QString::fromUtf8(result.err),
+                 error.isEmpty() ? QString() : "zephrane-make: " + error + "\n");
+        if (reader)
+            QCOMPARE(reader->readAll(), expected);
+        if (output == QLatin1String("/dev/stdout")) {
+            QCOMPARE(result.out, expected);
+            return; // this process's own standard output is no part of it
+        }
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(TestSite::entries(here.path()),
+                 output.startsWith(here.path()) ? QStringList{"code.htm"} : QStringList());
+    }
+
+    // A project file that is a link is not read, whoever planted it.
+    void aProjectFileThatIsALinkIsRefused()
+    {
+        TestSite site;
+        const QString elsewhere = site.write(QStringLiteral("other/list"), "secret.htm\r\n");
+        site.write(QStringLiteral("project/l2"), "Secret\r\n");
+        QVERIFY(QFile::link(elsewhere, site.file(QStringLiteral("project/l1"))));
+        QTemporaryDir here;
+        const Run result =
+            run({"toc", "--project", site.file(QStringLiteral("project"))}, here.path());
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(result.err),
+                 QStringLiteral("zephrane-make: Cannot open file %1: it is a symbolic link, and "
+                                "the program reads its own files only as files of their own\n")
+                     .arg(site.file(QStringLiteral("project/l1"))));
     }
 
     // The output as a build tool takes it: "-" is standard output; the file

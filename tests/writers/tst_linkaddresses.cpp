@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addresses the writers put into links, for page names that hold the
 // characters a browser reads as something else than a name. Such a name used
 // to give a link that reached no page ("#" began a fragment, "?" a query, "%"

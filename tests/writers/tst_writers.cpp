@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -369,6 +370,23 @@ private Q_SLOTS:
         QCOMPARE(firstFile.count("\r\n"), 2);
         // The page list's own order, not sorted.
         QVERIFY(firstFile.indexOf("b.htm") < firstFile.indexOf("a.htm"));
+    }
+
+    // A link named 1.tmp, put there by anyone who may write the project
+    // directory: the writer replaces it by its own file and never writes,
+    // or reads back, what it leads to.
+    void aLinkNamed1TmpIsReplaced()
+    {
+        const QByteArray theirs("someone else's file\r\n");
+        const QString elsewhere = site->write(QStringLiteral("other/theirs.txt"), theirs);
+        QVERIFY(QFile::link(elsewhere, tempFile()));
+        setProject({site->file(QStringLiteral("a.htm"))}, {"A"});
+        run("WriteCodeButton");
+        QCOMPARE(TestSite::read(elsewhere), theirs);
+        QVERIFY(!QFileInfo(tempFile()).isSymLink());
+        QVERIFY(TestSite::read(tempFile()).contains("a.htm"));
+        QVERIFY(Form1->RichEdit1->toPlainText().contains(QStringLiteral("a.htm")));
+        QVERIFY(!Form1->RichEdit1->toPlainText().contains(QStringLiteral("someone else")));
     }
 
     // The code of a large project goes into the pane a piece at a time: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zephrane-make update of a site's index page beside zephrane-make toc of the
 // same folder (the same listing and titles, the code written once), on a
 // generated site of 10,000 pages with a fifth in subfolders; then the idle

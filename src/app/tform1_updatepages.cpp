@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Update Code in Pages...": the code the user pasted into pages, with its
 // marker lines, made again from the project as the window holds it.
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens pages whose pasted code "zephrane-make update" has made again in
 // headless Chromium: the table of contents, both menus and the arrays inside
 // a hand-written page, each link and entry leading to the page it names, and

@@ -118,10 +118,16 @@ private Q_SLOTS:
         QTest::qWait(1500);
         QCOMPARE(watch.lines().size(), 4);
         QVERIFY(!TestSite::read(index).contains("b.htm"));
+        // A page renamed is listed by its new name.
+        QVERIFY(
+            QFile::rename(site.file(QStringLiteral("c0.htm")), site.file(QStringLiteral("d.htm"))));
+        QVERIFY(waitUntilHolds(index, "<a href=\"d.htm\">C</a><br>", "a page renamed"));
+        QVERIFY(watch.waitForLines(5));
+        QVERIFY(!TestSite::read(index).contains("c0.htm"));
         // Files the mask leaves out change nothing.
         site.write(QStringLiteral("notes.txt"), "x");
         QTest::qWait(1000);
-        QCOMPARE(watch.lines().size(), 4);
+        QCOMPARE(watch.lines().size(), 5);
 
         QCOMPARE(watch.interrupt(), 0);
         QCOMPARE(watch.errors(), QByteArray());

@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -106,6 +107,24 @@ ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position)
         shown.start = target.position();
     }
     return shown;
+}
+
+int statusPanelWidth(const QFontMetrics &metrics, int margin)
+{
+    constexpr qsizetype widestNumber = 9'999'999;
+    // Digits are as wide as one another in most fonts, not in all: the
+    // widest one stands for each.
+    int digit = 0;
+    for (char ch = '0'; ch <= '9'; ++ch)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(ch)));
+    const auto widthOf = [&](const QString &text) {
+        const int digits = int(QString::number(widestNumber).size());
+        return metrics.horizontalAdvance(text.left(text.size() - digits)) + digits * digit;
+    };
+    const int text =
+        qMax(widthOf(lineStatus(widestNumber - 1)), widthOf(columnStatus(widestNumber - 1, 0)));
+    // A few pixels more, so that no number touches the panel's edge.
+    return qMax(50, text + 2 * margin + metrics.averageCharWidth());
 }
 
 void printPaneText(const QPlainTextEdit *pane, QPrinter &printer)

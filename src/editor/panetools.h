@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QFontMetrics;
 class QPlainTextEdit;
 class QPrinter;
 
@@ -18,6 +19,11 @@ struct ShownLine
 // The shown line that holds the position. The pane keeps what it counted
 // for the next time.
 ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position);
+
+// The width of each status bar panel: 50 pixels, or as much as the line and
+// column texts of a 7-digit number take in the panel's font, whichever is
+// wider, so that a long text's numbers are always shown whole.
+int statusPanelWidth(const QFontMetrics &metrics, int margin);
 
 // Prints the pane's whole text, with the fonts it shows, as one job titled
 // "My Document", laid out over the printable area of each page. Throws a

@@ -334,6 +334,36 @@ private Q_SLOTS:
         QCOMPARE(columnShown(), QStringLiteral("Col: 6"));
     }
 
+    // Line and column numbers of a long text are shown whole: a caret on
+    // line 100,016 of a text, and the widest 7-digit numbers, fit their
+    // panels.
+    void statusPanelsShowLongNumbersWhole()
+    {
+        const auto fits = [](const QLabel *panel, const QString &text) {
+            return panel->fontMetrics().horizontalAdvance(text) <= panel->contentsRect().width();
+        };
+        QString text = QStringLiteral("line\n").repeated(100'015);
+        text += QStringLiteral("last");
+        Form3->setNewText(text);
+        showEditor();
+        QTest::keyClick(Form3->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(lineShown(), QStringLiteral("Line:100016"));
+        QCOMPARE(columnShown(), QStringLiteral("Col: 5"));
+        QVERIFY(fits(Form3->StatusBar1Panels[0], lineShown()));
+        QVERIFY(fits(Form3->StatusBar1Panels[1], columnShown()));
+        for (const QString &widest :
+             {QStringLiteral("Line:9999999"), QStringLiteral("Line:8888888"),
+              QStringLiteral("Line:4444444")})
+            QVERIFY2(fits(Form3->StatusBar1Panels[0], widest), qPrintable(widest));
+        for (const QString &widest :
+             {QStringLiteral("Col: 9999999"), QStringLiteral("Col: 8888888"),
+              QStringLiteral("Col: 4444444")})
+            QVERIFY2(fits(Form3->StatusBar1Panels[1], widest), qPrintable(widest));
+        // Never narrower than the 50 pixels they had.
+        for (const QLabel *panel : Form3->StatusBar1Panels)
+            QVERIFY(panel->width() >= 50);
+    }
+
     // A long line wrapped at the pane's width counts as the lines it shows,
     // also where the pane has not shown it yet.
     void wrappedLinesCountAsTheyAreShown()

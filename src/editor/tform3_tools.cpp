@@ -7,6 +7,7 @@
 #include "help/defaultprogram.h"
 #include "help/programassociation.h"
 #include "panes/panetext.h"
+#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "ui/errorbox.h"
 #include "ui/prompting.h"
@@ -43,7 +44,7 @@ void TForm3::Copy1Click()
 }
 void TForm3::Paste1Click()
 {
-    RichEdit1->paste();
+    guarded([&] { panes::pasteShowable(RichEdit1); });
 }
 void TForm3::SellectAll1Click()
 {

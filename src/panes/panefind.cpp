@@ -2,6 +2,8 @@
 
 #include "panes/findengine.h"
 #include "panes/findreplacedialog.h"
+#include "panes/longlines.h"
+#include "panes/textpane.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -109,6 +111,20 @@ void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype fin
     pane->setTextCursor(caret);
 }
 
+// The longest line that the change leaves where it is made, in a text
+// whose lines end at U+2029.
+qsizetype longestLineAfterChange(QStringView text, const ReplaceAll &change)
+{
+    const QChar lineEnd = QChar::ParagraphSeparator;
+    const qsizetype lineStart =
+        change.from == 0 ? 0 : text.lastIndexOf(lineEnd, change.from - 1) + 1;
+    qsizetype lineEndAt = text.indexOf(lineEnd, change.to);
+    if (lineEndAt < 0)
+        lineEndAt = text.size();
+    return longestLineAfterInsert(change.from - lineStart, change.text, lineEndAt - change.to,
+                                  lineEnd);
+}
+
 // How far Find Next looks before it takes the whole page.
 constexpr qsizetype kNearLength = 64 * 1024;
 
@@ -164,10 +180,17 @@ void replaceInPane(QPlainTextEdit *pane, const FindReplaceDialog &dialog,
         return;
     }
 
-    const ReplaceAll change =
-        replaceAll(documentText(pane), selection.selectionStart(), selection.selectionEnd(), what,
-                   inDocumentForm(replacement), dialog.options());
+    const QString text = documentText(pane);
+    const ReplaceAll change = replaceAll(text, selection.selectionStart(), selection.selectionEnd(),
+                                         what, inDocumentForm(replacement), dialog.options());
     if (!change.replaced.isEmpty()) {
+        // Refused when it would make a line too long to show; a long line
+        // made is shown wrapped anywhere.
+        const qsizetype longest = longestLineAfterChange(text, change);
+        if (longest > kLongestShownLine)
+            throw textLineTooLong(longest);
+        if (longest > kWrappedAnywhereFrom)
+            wrapLinesAnywhere(pane, true);
         // A search that found an occurrence gave the pane the focus.
         if (change.searchFound)
             pane->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,6 @@
 #include "panes/panetext.h"
 
+#include "panes/longlines.h"
 #include "platform/errors.h"
 
 #include <algorithm>
@@ -34,6 +35,12 @@ platform::PaneText readPaneFile(const QString &path)
             QStringLiteral(
                 "Cannot open file %1: it holds characters that the text pane cannot keep")
                 .arg(path));
+    // Refused before any pane is touched, and told with the file's name.
+    if (file.text.size() > kLongestShownLine) {
+        const qsizetype longest = longestLine(file.text);
+        if (longest > kLongestShownLine)
+            throw fileLineTooLong(path, longest);
+    }
     return file;
 }
 

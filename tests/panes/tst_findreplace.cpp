@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -456,6 +458,70 @@ private Q_SLOTS:
         // A replacement is not taken back by Undo.
         (editor ? Form3->Undo1 : Form1->Undo1)->trigger();
         QCOMPARE(this->text(), result);
+    }
+
+    // A Replace All that would join lines into one too long to show is
+    // refused and changes nothing; one that makes a long line shows it
+    // wrapped anywhere. So is a paste.
+    void editsThatMakeALongLine_data()
+    {
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("refused");
+        for (bool inEditor : {false, true}) {
+            const char *window = inEditor ? "editor" : "main window";
+            QTest::addRow("%s: a long line", window) << inEditor << 2'000 << false;
+            QTest::addRow("%s: a line too long", window) << inEditor << 170'000 << true;
+        }
+    }
+    void editsThatMakeALongLine()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, refused);
+        const QString line = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        const QString text = (line + QLatin1Char('\n')).repeated(lines);
+        start(text);
+        const auto refusal = [](int length) {
+            return QStringLiteral("This would make a line of %1 characters, and a line of at "
+                                  "most 4,194,304 characters can be shown.")
+                .arg(QLocale(QLocale::English).toString(length));
+        };
+        const auto wrapsAnywhere = [&] {
+            return pane()->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+                   pane()->wordWrapMode() == QTextOption::WrapAnywhere;
+        };
+        QVERIFY(!wrapsAnywhere());
+
+        QApplication::clipboard()->setText(QString(text).remove(QLatin1Char('\n')));
+        selectText(pane(), 1, 1);
+        if (refused)
+            prompter.expectError(refusal(int(line.size()) * (lines + 1)));
+        (editor ? Form3->Paste1 : Form1->Paste1)->trigger();
+        QVERIFY(prompter.allAnswered());
+        if (refused) {
+            QCOMPARE(this->text(), text);
+            QVERIFY(!wrapsAnywhere());
+        } else {
+            QCOMPARE(this->text().size(), text.size() + line.size() * lines);
+            QVERIFY(wrapsAnywhere());
+        }
+
+        start(text);
+        FindReplaceDialog *dialog = openReplace(QStringLiteral("x"), QString());
+        dialog->FindText->setText(QStringLiteral("\n"));
+        if (refused)
+            prompter.expectError(refusal(int(line.size()) * lines));
+        else
+            expectEnd();
+        click(dialog->ReplaceAllButton);
+        QVERIFY(prompter.allAnswered());
+        if (refused) {
+            QCOMPARE(this->text(), text);
+            QVERIFY(!modified());
+        } else {
+            QCOMPARE(this->text(), QString(text).remove(QLatin1Char('\n')));
+            QVERIFY(wrapsAnywhere());
+        }
     }
 
     // Text shown in another font keeps it through a Replace All around it.

@@ -142,7 +142,8 @@ void wrapLinesAnywhere(QPlainTextEdit *pane, bool anywhere)
     }
 }
 
-void setTextInPieces(QPlainTextEdit *pane, const QString &text)
+void setTextInPieces(QPlainTextEdit *pane, const QString &text,
+                     const std::function<void(qsizetype done, qsizetype total)> &progress)
 {
     // Refused before the pane changes, and wrapped as its longest line
     // needs. The pane is emptied first when its wrapping changes: the old
@@ -167,6 +168,9 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     const bool hidden = end < text.size() && !pane->isVisible();
     if (hidden)
         settleHiddenPaneSize(pane);
+    // Letting go of a large text the pane held takes a while too: the window
+    // repaints after the first piece when that was long.
+    ui::Breather breather;
     pane->setPlainText(text.first(end));
     if (end == text.size())
         return;
@@ -179,7 +183,6 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    ui::Breather breather;
     QElapsedTimer pieceTime;
     while (end < text.size()) {
         const qsizetype next = pieceEnd(text, end, piece);
@@ -192,6 +195,8 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
         else if (took > slowPieceNs && piece > smallestPiece)
             piece /= 2;
         if (breather.due()) {
+            if (progress)
+                progress(end, text.size());
             breather.breathe();
             if (hidden && !pane->isVisible())
                 layOutHiddenPane(pane);

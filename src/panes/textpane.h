@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
@@ -37,7 +38,9 @@ std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QStrin
 // text with a line too long to show is refused (LineTooLongToShow,
 // longlines.h) and the pane keeps its text; one with a long line is shown
 // wrapped anywhere at the pane's width, others as the pane was made.
-void setTextInPieces(QPlainTextEdit *pane, const QString &text);
+// `progress`, when given, is told how many characters are in at each pause.
+void setTextInPieces(QPlainTextEdit *pane, const QString &text,
+                     const std::function<void(qsizetype done, qsizetype total)> &progress = {});
 
 // Makes the pane wrap its lines at its width wherever they reach it (a line
 // without spaces too, in time in proportion to its length), or wrap them as

@@ -12,13 +12,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 using panes::FindReplaceDialog;
 
@@ -521,6 +525,60 @@ private Q_SLOTS:
         } else {
             QCOMPARE(this->text(), QString(text).remove(QLatin1Char('\n')));
             QVERIFY(wrapsAnywhere());
+        }
+    }
+
+    // Replace All over a large text shows its progress in the dialog, which
+    // takes no clicks meanwhile; a key given to the pane meanwhile is
+    // delivered when the text is changed, before the message at the end.
+    void aLongReplaceAllStaysLive_data()
+    {
+        addWindowColumn();
+        addWindowRows();
+    }
+    void aLongReplaceAllStaysLive()
+    {
+        const QString line = QStringLiteral("a needle on a line\n");
+        const QString text = line.repeated(80'000);
+        QVERIFY(text.size() > 1024 * 1024);
+        start(text);
+        FindReplaceDialog *dialog = openReplace(QStringLiteral("needle"), QStringLiteral("pin"));
+        bool sawProgress = false;
+        bool buttonsRefused = false;
+        QTimer::singleShot(0, dialog, [&] {
+            sawProgress = dialog->Progress->isVisible();
+            buttonsRefused =
+                !dialog->ReplaceAllButton->isEnabled() && !dialog->FindText->isEnabled();
+            // A click on Replace All and a key for the pane, given while
+            // the work runs.
+            const QPoint middle = dialog->ReplaceAllButton->rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    dialog->ReplaceAllButton,
+                    new QMouseEvent(type, middle, dialog->ReplaceAllButton->mapToGlobal(middle),
+                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(
+                    pane(), new QKeyEvent(type, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        });
+        expectEnd();
+        click(dialog->ReplaceAllButton);
+        QVERIFY(prompter.allAnswered());
+        QVERIFY(sawProgress);
+        QVERIFY(buttonsRefused);
+        QString replaced = text;
+        replaced.replace(QStringLiteral("needle"), QStringLiteral("pin"));
+        const qsizetype caret = replaced.lastIndexOf(QStringLiteral("pin")) + 3;
+        replaced.insert(caret, QLatin1Char('x'));
+        QCOMPARE(this->text(), replaced);
+        QVERIFY(!dialog->Progress->isVisible());
+        QVERIFY(dialog->ReplaceAllButton->isEnabled());
+        QVERIFY(dialog->FindText->isEnabled());
+        if (editor) {
+            QVERIFY(modified());
+            QCOMPARE(Form3->StatusBar1Panels[0]->text(), QStringLiteral("Line:80000"));
+        } else {
+            QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
         }
     }
 

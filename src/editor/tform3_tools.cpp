@@ -18,6 +18,7 @@
 #include <QPrinter>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
@@ -125,9 +126,15 @@ void TForm3::AddJavaScriptTags2Click()
 void TForm3::RichEdit1SelectionChange()
 {
     const qsizetype position = RichEdit1->textCursor().selectionStart();
-    const editor::ShownLine line = editor::shownLineAt(RichEdit1, position);
-    StatusBar1Panels[0]->setText(editor::lineStatus(line.number));
-    StatusBar1Panels[1]->setText(editor::columnStatus(position, line.start));
+    const std::optional<editor::ShownLine> line = editor::shownLineAt(RichEdit1, position);
+    if (!line) {
+        // The text changed while the lines were counted: counted again for
+        // where the selection is then.
+        QTimer::singleShot(0, this, &TForm3::RichEdit1SelectionChange);
+        return;
+    }
+    StatusBar1Panels[0]->setText(editor::lineStatus(line->number));
+    StatusBar1Panels[1]->setText(editor::columnStatus(position, line->start));
 }
 
 // The file named by the label, as a full path, in the default browser; the

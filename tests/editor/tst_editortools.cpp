@@ -439,6 +439,35 @@ private Q_SLOTS:
         QVERIFY(narrower > typed);
     }
 
+    // Lines the count takes as one shown line without laying them out, and
+    // lines that only look short: tabs, and letters of another script, that
+    // the pane wraps all the same.
+    void shortLookingLinesCountAsShown()
+    {
+        QStringList lines;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("<p>short %1</p>").arg(i);
+        lines << QStringLiteral("\tx").repeated(40);
+        lines << QStringLiteral("\u3042").repeated(120);
+        lines << QStringLiteral("\t\t<td>cell</td>");
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("<p>short %1</p>").arg(i);
+        lines << QStringLiteral("last");
+        Form3->setNewText(lines.join(QLatin1Char('\n')));
+        showEditor();
+        QPlainTextEdit *pane = Form3->RichEdit1;
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        const QString atEnd = lineShown();
+        QTest::keyClick(pane, Qt::Key_Home, Qt::ControlModifier);
+        int shown = 0;
+        for (int previous = -1; pane->textCursor().position() != previous; ++shown) {
+            previous = pane->textCursor().position();
+            QTest::keyClick(pane, Qt::Key_Down);
+        }
+        QVERIFY(shown > int(lines.size()) + 2);
+        QCOMPARE(atEnd, QStringLiteral("Line:%1").arg(shown));
+    }
+
     void newHtmlFile_data()
     {
         QTest::addColumn<bool>("edited");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zephrane-make over a generated site of 10,000 pages (--recursive: a fifth
 // of them are in subfolders, which the peers read too), beside the floor (a
 // plain C program that only reads the same files) and a Python script that

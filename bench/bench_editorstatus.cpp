@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's line and column display on a large text: the first jump to
 // the end (every line above laid out once), then typing there, where each
 // key updates the display. Prints its figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace on large pages, through the real windows: Replace All of a
 // word that occurs 100,000 times in a 10 MB text, Find Next of a word near the
 // end of a 50 MB text, and Find Next walking through the 10 MB text, each in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long lines and long edits through the real windows. A page of one line
 // without spaces beside a page of as many bytes in ordinary lines, opened in
 // the preview pane and in the editor, each until its first picture; a page

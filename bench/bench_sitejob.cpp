@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site job through the real windows, step by step: the chooser opens a
 // folder, OK loads it with "Include subfolders" ticked, "Add Titles to All
 // Descriptions", "Write TOC Code". Each step runs from the event loop, as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory load of 100,000 pages, once from one flat folder and once
 // from a tree of 100 folders of 1,000 pages each taken in with "Include
 // subfolders": the listing alone (the core's pages of a folder), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Add Titles to All Descriptions" over a large generated site, through the
 // real main window: how long it takes, and how long the window ever went
 // without painting. It runs twice: first with the pages dropped from the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The table of bench/run-all.sh: runs each benchmark as a whole process,
 beside its peers on the same files, and prints the figures with ratios."""
 import argparse

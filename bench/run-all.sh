@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks and prints their table: the site job beside a plain C
 # read and a Python title script, a large page in both panes beside Python's
 # read and decode, start-up beside a minimal Qt window, and long lines and a

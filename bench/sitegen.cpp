@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a test site of generated pages: sitegen FOLDER [PAGES] [SEED]
 // Prints what it wrote; the last line's first number is the pages a load with
 // "Include subfolders" takes.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when an #include in src/ reaches a layer above its own.
 
 Layers, from the bottom: platform; the rules (the files of project, writers,

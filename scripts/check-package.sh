@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packaging check: builds a release of Zephrane in build-package, installs
 # it into a scratch folder and validates the desktop entry, the metainfo and
-# the icons there, builds the Debian package and checks its contents and its
-# dependencies. Where CI=true it also installs the package, starts the
+# the icons there, builds the Debian package with Debian's hardening flags
+# and checks its contents, its dependencies, the hardening of its programs
+# and what lintian says of it. Where CI=true it also installs the package, starts the
 # installed program on the offscreen platform until its main window is up,
 # ends it and removes the package again; elsewhere it says that it skipped
 # that, so that nobody running the tests has a package installed for them.
@@ -12,9 +14,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh $(cat scripts/packages.txt)
 
+# Debian's hardening flags, as a package build gets them: fortified
+# functions, the stack protector, a read-only relocation table bound at
+# start (relro, BIND_NOW) and position-independent executables. CMake reads
+# no CPPFLAGS, so the preprocessor's part goes in with the compiler's.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
 build=$PWD/build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZEPHRANE_SANITIZE=OFF \
-  -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=OFF >/dev/null
+# A fresh configure each time, so that the flags above are the ones used.
+rm -f "$build/CMakeCache.txt"
+CXXFLAGS=$cxxflags LDFLAGS=$ldflags cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DZEPHRANE_SANITIZE=OFF -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 scratch=$(mktemp -d)
@@ -70,6 +81,27 @@ for program in "$unpacked"/usr/bin/*; do
     grep -qx "$qt_package" <<<"$depends" ||
       fail "$(basename "$program") links libQt6$library, but the package does not depend on $qt_package"
   done
+done
+
+# Debian's own checks of the package. An error or a warning fails; the info
+# tags that stay are listed with their reasons in dist/lintian-info-tags.
+lintian_log=$scratch/lintian.log
+lintian --info --display-info --tag-display-limit 0 "$deb" | tee "$lintian_log" || true
+if grep -E '^[EW]: ' "$lintian_log" >/dev/null; then
+  fail "lintian reports errors or warnings on $(basename "$deb")"
+fi
+# The hardening of every installed program, read from the binaries
+# themselves: bound at start, read-only relocations, position independent,
+# with the stack protector and fortified functions.
+for program in "$unpacked"/usr/bin/*; do
+  name=$(basename "$program")
+  dynamic=$(readelf -d "$program")
+  symbols=$(readelf -sW --dyn-syms "$program")
+  grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$name is not linked with BIND_NOW"
+  readelf -lW "$program" | grep GNU_RELRO >/dev/null || fail "$name has no read-only relocations"
+  readelf -hW "$program" | grep 'Type:.*DYN' >/dev/null || fail "$name is not position independent"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$name is built without the stack protector"
+  grep -q '__[a-z_]*_chk@' <<<"$symbols" || fail "$name calls no fortified function"
 done
 
 if [[ ${CI:-} != true ]]; then

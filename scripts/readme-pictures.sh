@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures again from the real windows: builds the
 # pictures tool, puts the windows into their typical states and keeps the
 # pictures the README shows in docs/pictures/.
@@ -12,7 +13,11 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 QT_QPA_PLATFORM=offscreen build-pictures/tests/shots/zephrane_shots "$shots" >/dev/null
 mkdir -p docs/pictures
-for name in main-toc editor-code chooser wizard-2-choice; do
+# Every picture the README shows, as the README names it: one it names that
+# the tool does not make stops the script.
+names=$(grep -o 'docs/pictures/[A-Za-z0-9_-]*\.png' README.md | sed 's|docs/pictures/||; s|\.png$||' | sort -u)
+for name in $names; do
+  [[ -f $shots/$name.png ]] || { echo "readme-pictures: the pictures tool makes no $name.png" >&2; exit 1; }
   cp "$shots/$name.png" "docs/pictures/$name.png"
 done
 echo "Pictures in docs/pictures/."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Zephrane and runs every test: the include
-# check of the layers, once in a plain debug build, once under
-# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and the
+# check of the layers, the licence line of every source file, once in a plain
+# debug build, once under AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, and the
 # generated code in a headless browser. Each build has its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +12,7 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 python3 scripts/check-layers.py
+bash scripts/spdx-headers.sh --check
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=OFF \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=ON >/dev/null

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a Qt Widgets window shown and painted, then the
 // program ends.
 #include <QApplication>

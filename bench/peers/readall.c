@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The floor of the site job: opens, reads and closes every page of a folder
  * and of the folders below it, one after another. A page is what the
  * chooser's mask "*.htm*;shtml;*.asp" takes with "Include subfolders"

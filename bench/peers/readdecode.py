@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Python's read and decode of one page, and its encode and write: the peers of
 opening and saving it in a pane. Prints the seconds of each."""
 import os

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of a window that shows text: a Qt Widgets window with one line of
 // text, shown and painted, then the program ends. Its text costs what any
 // window with text pays at first: the system's fonts listed and one loaded.

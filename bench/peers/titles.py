@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads every page of a folder and of the folders below it and extracts its
 title with a regular expression over the bytes; prints how many had one. A
 page is what the chooser's mask "*.htm*;shtml;*.asp" takes with "Include

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace in the preview pane.
 #include "app/tform1.h"
 

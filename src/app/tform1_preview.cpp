@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview pane of the selected page, and the two commands that open the
 // text editor.
 #include "app/tform1.h"

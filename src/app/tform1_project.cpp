@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project page list: selecting, editing, moving and deleting entries, a
 // new project, and opening the directory chooser.
 #include "app/tform1.h"

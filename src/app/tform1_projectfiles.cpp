@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading the project as the files l1 and l2 of the current
 // directory.
 #include "app/tform1.h"
@@ -19,6 +20,7 @@ void TForm1::LoadProjectButtonClick()
                                    QStringLiteral("A previous saved project does not exist."));
             return;
         }
+        project::refuseLinkedProject();
         // Each list is replaced as soon as its file is read: a failure on l2
         // leaves the new page list with the old descriptions.
         ListBox1->setEntries(project::readProjectFile(project::pageListFile));

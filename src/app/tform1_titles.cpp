@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page titles: taking the title of the shown page, or of every page, as the
 // description, and writing the description into the shown page's title.
 #include "app/tform1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code writers: table of contents, drop-down menus and arrays. Each one
 // shows its heading, leaves its body lines in the scratch list, and puts the
 // code into the output pane.

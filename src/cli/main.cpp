@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zephrane-make: the table of contents, the menus or the arrays of a folder
 // or a saved project, written without a window, byte for byte as the main
 // window writes them, for the scripts that rebuild a site.
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -28,7 +30,7 @@ const char kUsage[] =
     "  or:  zephrane-make toc|menu|menu-nobutton|arrays --project DIR [OPTION]...\n"
     "Write the table of contents, the drop-down menu with or without a Go button,\n"
     "or the arrays of addresses and titles of the pages of FOLDER, exactly as the\n"
-    "Zephrane main window writes them (UTF-8, CR LF line breaks).\n"
+    "Zephrane main window writes them (UTF-8, every line ending in CR LF).\n"
     "\n"
     "  --mask MASK     the pages to list, \";\"-separated wildcard patterns\n"
     "                  (default \"*.htm*;shtml;*.asp\", the directory chooser's)\n"
@@ -36,18 +38,21 @@ const char kUsage[] =
     "                  the directory chooser's \"Include subfolders\" does\n"
     "  --project DIR   take the pages and descriptions from the project files\n"
     "                  l1 and l2 of DIR instead of listing a folder\n"
-    "  --base PATH     make links relative to PATH (default FOLDER or DIR\n"
-    "                  followed by \"/\"); a folder needs its final \"/\"\n"
+    "  --base PATH     make links relative to PATH (default the folder of the\n"
+    "                  --output FILE, else FOLDER or DIR); a folder needs its\n"
+    "                  final \"/\"\n"
     "  --titles        describe every page by its title, as \"Add Titles to All\n"
     "                  Descriptions\" does; otherwise a description is its path\n"
     "                  (or, with --project, the one saved in l2)\n"
-    "  --output FILE   write FILE, whole or not at all (default standard output)\n"
+    "  --output FILE   write FILE, whole or not at all, and leave it out of the\n"
+    "                  pages (default, or FILE \"-\": standard output)\n"
     "  -h, --help      show this help and exit\n"
     "  --version       show the version and exit\n"
     "\n"
-    "On an error, one line on standard error names the file and the reason, and\n"
-    "the exit status is 1 (2 for a command line that cannot be used); no output\n"
-    "file is touched then.\n";
+    "On an error, one line on standard error names the file and the reason, in\n"
+    "the words of Zephrane's error box followed by the system's, and the exit\n"
+    "status is 1 (2 for a command line that cannot be used); no output file is\n"
+    "touched then.\n";
 
 constexpr int kFailed = 1;
 constexpr int kBadCommandLine = 2;
@@ -61,7 +66,7 @@ struct Request
     bool recursive = false;
     std::optional<QString> base;
     bool titles = false;
-    QString output; // empty: standard output
+    QString output; // a full path; empty: standard output
 };
 
 // One line on standard error: a name with a line break in it must not make
@@ -70,6 +75,17 @@ void complain(const QString &message)
 {
     const QByteArray line = platform::flattenedToOneLine(message).toLocal8Bit();
     std::fprintf(stderr, "zephrane-make: %s\n", line.constData());
+}
+
+// An error as a script's log wants it: the error box's words, then the
+// system's reason where it gave one ("Cannot create file out.htm: No space
+// left on device").
+void complain(const platform::PlatformError &error)
+{
+    if (error.reason().isEmpty())
+        complain(error.message());
+    else
+        complain(error.message() + QStringLiteral(": ") + error.reason());
 }
 
 std::optional<writers::CodeKind> kindNamed(const QString &name)
@@ -116,10 +132,8 @@ void enterFolder(const QString &folder)
     try {
         platform::changeCurrentDirectory(folder);
     } catch (const platform::PlatformError &error) {
-        const QFileInfo info(folder);
-        const QString why =
-            info.exists() && !info.isDir() ? QStringLiteral(" (not a folder)") : QString();
-        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message() + why);
+        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message(),
+                                      error.reason());
     }
 }
 
@@ -132,9 +146,52 @@ QStringList projectFile(const QString &folder, const QString &name)
                                       QStringLiteral(": A previous saved project does not exist."));
     try {
         return project::readProjectFile(name);
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotOpenFile(path);
+    } catch (const platform::PlatformError &error) {
+        // Named in the folder, with what the message says more than the
+        // plain words (that it is a link, say) and the system's reason.
+        const QString asNamed = platform::cannotOpenFile(name).message();
+        const QString more =
+            error.message().startsWith(asNamed) ? error.message().mid(asNamed.size()) : QString();
+        throw platform::PlatformError(platform::cannotOpenFile(path).message() + more,
+                                      error.reason());
     }
+}
+
+// Whether the two full paths name one file: the same path, or a file reached
+// both ways (a link on the way).
+bool sameFile(const QString &a, const QString &b)
+{
+    if (QDir::cleanPath(a) == QDir::cleanPath(b))
+        return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// The file being written is no page of its own code: a rerun that writes
+// toc.htm into the site does not list the toc.htm of the run before. Its
+// description goes with it.
+void leaveOutTheOutput(const QString &output, QStringList &pages, QStringList &descriptions)
+{
+    for (qsizetype i = pages.size() - 1; i >= 0; --i) {
+        if (!sameFile(platform::absoluteAgainstCurrent(pages[i]), output))
+            continue;
+        pages.removeAt(i);
+        if (i < descriptions.size())
+            descriptions.removeAt(i);
+    }
+}
+
+// Links are made from where the code is read: the folder of the output
+// file (as the chooser would open it, a link on the way resolved), or, on
+// standard output, the listed folder.
+QString defaultBase(const Request &request, const QString &folder)
+{
+    if (request.output.isEmpty())
+        return chooser::withTrailingSeparator(folder);
+    const QString outputFolder = QFileInfo(request.output).absolutePath();
+    const QString canonical = QFileInfo(outputFolder).canonicalFilePath();
+    return chooser::withTrailingSeparator(canonical.isEmpty() ? QDir::cleanPath(outputFolder)
+                                                              : canonical);
 }
 
 // The output pane's text of the writer.
@@ -161,6 +218,8 @@ QString codeOf(const Request &request)
         pages = taken.pages;
         descriptions = pages;
     }
+    if (!request.output.isEmpty())
+        leaveOutTheOutput(request.output, pages, descriptions);
     if (request.titles) {
         writers::AllTitles all = writers::takeAllTitles(pages, descriptions);
         if (all.failure)
@@ -171,7 +230,7 @@ QString codeOf(const Request &request)
     writers::CodeInput input;
     input.pages = pages;
     input.descriptions = descriptions;
-    input.basePath = request.base ? *request.base : chooser::withTrailingSeparator(folder);
+    input.basePath = request.base ? *request.base : defaultBase(request, folder);
     input.projectDirectory = chooser::projectDirectoryOf(folder);
     input.head = writers::standardHead(request.kind);
     input.tail = writers::standardTail(request.kind);
@@ -191,8 +250,8 @@ QString codeOf(const Request &request)
     return code;
 }
 
-// The code as the editor saves the output pane's text: UTF-8 with CR LF line
-// breaks, the last line without one.
+// The code as the editor saves the output pane's text: UTF-8, every line
+// ending in CR LF, the last included.
 void writeOut(const Request &request, const QString &code)
 {
     const platform::TextEncoding encoding = platform::TextEncoding::Utf8;
@@ -202,9 +261,11 @@ void writeOut(const Request &request, const QString &code)
     }
     const QByteArray bytes =
         platform::paneTextFileBytes(QStringLiteral("standard output"), code, encoding);
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
         std::fflush(stdout) != 0)
-        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"));
+        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"),
+                                      platform::systemReason(errno));
 }
 
 // The request of a command line, or the exit status when there is nothing
@@ -275,7 +336,9 @@ std::variant<Request, int> requestOf(const QStringList &arguments)
     if (parser.isSet(output)) {
         if (parser.value(output).isEmpty())
             return usageError(QStringLiteral("the output file's name is empty"));
-        request.output = platform::absoluteAgainstCurrent(parser.value(output));
+        // "-" is standard output, as build tools take it.
+        if (parser.value(output) != QLatin1String("-"))
+            request.output = platform::absoluteAgainstCurrent(parser.value(output));
     }
     return request;
 }
@@ -295,7 +358,7 @@ int main(int argc, char *argv[])
         writeOut(request, codeOf(request));
         return 0;
     } catch (const platform::PlatformError &error) {
-        complain(error.message());
+        complain(error);
     } catch (const std::bad_alloc &) {
         complain(QStringLiteral("out of memory"));
     }

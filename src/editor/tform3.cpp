@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window: its controls, menus and placement.
 #include "editor/tform3.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/prompter.h"
@@ -124,6 +125,8 @@ public Q_SLOTS:
     // File commands and the window's events (tform3_files.cpp).
     void New1Click();
     void Button1Click(); // Open
+    // Opens a file dropped on the window, as Open opens a chosen one.
+    void openDroppedFile(const QString &path);
     void Button2Click(); // Save
     void Button3Click(); // Save As
     void Close1Click();
@@ -176,6 +179,7 @@ private:
     bool writeText(const QString &path);
     void clearText();
     void startWithoutFile();
+    void openChosenFile(const QString &fullPath);
     void reloadPreviewPane();
 
     bool placed_ = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's file commands, the modified-file prompt and the closing
 // sequence that hands back to the main window.
 #include "editor/tform3.h"
@@ -146,11 +147,35 @@ void TForm3::Button1Click()
         }
         if (fullPath.isEmpty())
             return;
-        makeFolderOfChosenFileCurrent(fullPath);
-        loadFile(fullPath);
-        setWindowTitle(editor::openedCaption(fullPath));
-        setRememberedFileName(fullPath);
-        Label1->setText(fullPath);
+        openChosenFile(fullPath);
+    });
+}
+
+void TForm3::openChosenFile(const QString &fullPath)
+{
+    makeFolderOfChosenFileCurrent(fullPath);
+    loadFile(fullPath);
+    setWindowTitle(editor::openedCaption(fullPath));
+    setRememberedFileName(fullPath);
+    Label1->setText(fullPath);
+}
+
+// A file dropped on the editor opens as Open opens the file chosen in its
+// dialog. A file the dialog would refuse is refused before the text is
+// cleared, so that the text in the editor stays.
+void TForm3::openDroppedFile(const QString &path)
+{
+    guarded([&] {
+        const QString fullPath = platform::absoluteAgainstCurrent(path);
+        const QString refusal = editor::openRefusal(fullPath);
+        if (!refusal.isEmpty()) {
+            showErrorBox(refusal);
+            return;
+        }
+        if (!askToSave(editor::saveNowQuestion()))
+            return;
+        startWithoutFile();
+        openChosenFile(fullPath);
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's editing tools.
 #include "editor/tform3.h"
 
@@ -18,17 +19,24 @@
 #include <QPrinter>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
 
-// Puts the text in place of the pane's selection, as one step of its undo
-// history, and the caret where the insertion says.
+// Puts the text in place of the pane's selection, and the caret where the
+// insertion says. Like the replacements of find and replace, the script tags
+// are no step that Undo takes back: the document keeps no undo history while
+// its undo is off, so the earlier steps go too.
 void insertInPlaceOfSelection(QPlainTextEdit *pane, const editor::Insertion &insertion)
 {
     QTextCursor cursor = pane->textCursor();
     const int start = cursor.selectionStart();
+    QTextDocument *document = pane->document();
+    const bool undoable = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
     cursor.insertText(insertion.text);
+    document->setUndoRedoEnabled(undoable);
     cursor.setPosition(start + int(insertion.caret));
     pane->setTextCursor(cursor);
 }

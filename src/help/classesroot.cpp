@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/classesroot.h"
 
 namespace help {
@@ -31,6 +32,11 @@ QString defaultIconKey(const QString &fileClass)
 QString entryFileKey(const QString &fileClass)
 {
     return fileClass + QLatin1String("\\DesktopFile");
+}
+
+QString terminalKey(const QString &fileClass)
+{
+    return fileClass + QLatin1String("\\Terminal");
 }
 
 platform::PlatformError invalidDataType()

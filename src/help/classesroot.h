@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/errors.h"
@@ -29,6 +30,7 @@ QString extensionKey(const QString &extension);   // ".htm"
 QString openCommandKey(const QString &fileClass); // "<class>\shell\open\command"
 QString defaultIconKey(const QString &fileClass); // "<class>\DefaultIcon"
 QString entryFileKey(const QString &fileClass);   // "<class>\DesktopFile"
+QString terminalKey(const QString &fileClass);    // "<class>\Terminal": "true" or "false"
 
 // A default value that is neither text nor expandable text.
 platform::PlatformError invalidDataType();

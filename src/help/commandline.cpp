@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/commandline.h"
 
 #include <QList>
@@ -162,6 +163,12 @@ std::optional<Launch> buildLaunch(const QString &command, const QString &argumen
     launch.program = parts.takeFirst();
     launch.arguments = parts;
     return launch;
+}
+
+Launch inTerminal(const Launch &launch)
+{
+    return {QStringLiteral("x-terminal-emulator"),
+            QStringList{QStringLiteral("-e"), launch.program} + launch.arguments};
 }
 
 } // namespace help

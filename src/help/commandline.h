@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -36,5 +37,10 @@ struct EntryDetails
 // a shell, where an argument must never go).
 std::optional<Launch> buildLaunch(const QString &command, const QString &argument,
                                   const EntryDetails &details = {});
+
+// The same start inside the user's terminal emulator, Debian's alternative
+// x-terminal-emulator: "-e" and then the program and each of its arguments
+// as arguments of their own, with no shell in between.
+Launch inTerminal(const Launch &launch);
 
 } // namespace help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/defaultprogram.h"
 
 #include "help/classesroot.h"
@@ -41,8 +42,14 @@ std::optional<Launch> defaultProgramLaunch(const ClassesRoot &root, const QStrin
     const QString &command = registered.command;
     const bool usesDetails =
         command.contains(u"%c") || command.contains(u"%i") || command.contains(u"%k");
-    return buildLaunch(command, argument,
-                       usesDetails ? detailsOf(root, registered.fileClass) : EntryDetails{});
+    auto launch = buildLaunch(command, argument,
+                              usesDetails ? detailsOf(root, registered.fileClass) : EntryDetails{});
+    // A program whose entry asks for a terminal (a text-mode browser) would
+    // otherwise run with nowhere to show itself.
+    if (launch && !registered.fileClass.isEmpty() &&
+        readDefaultValue(root, terminalKey(registered.fileClass)) == QLatin1String("true"))
+        return inTerminal(*launch);
+    return launch;
 }
 
 void openWithDefaultProgram(const ClassesRoot &root, const QString &extension,

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/desktopassociations.h"
+
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,12 +44,16 @@ using Group = QHash<QString, QString>;
 QHash<QString, Group> readKeyFile(const QString &path)
 {
     QHash<QString, Group> groups;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO would freeze the window until someone wrote to it, and a link
+    // to /dev/zero would fill the memory: only a regular file of a size such
+    // lists have is read. The largest desktop entries, with the names of
+    // every language, are some tens of kilobytes.
+    const std::optional<QByteArray> bytes = platform::readSettingsFile(path, largestSettingsFile);
+    if (!bytes)
         return groups;
     QString current;
     bool inGroup = false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = bytes->split('\n');
     for (const QByteArray &raw : lines) {
         const QString line = QString::fromUtf8(raw).trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -202,6 +209,7 @@ std::optional<DesktopEntry> readEntry(const QString &id, const QString &path)
     entry.name = value("Name");
     entry.icon = value("Icon");
     entry.exec = value("Exec");
+    entry.terminal = value("Terminal") == QLatin1String("true");
     entry.mimeTypes = listValue(value("MimeType"));
     if (entry.exec.isEmpty())
         return std::nullopt;
@@ -330,6 +338,8 @@ std::optional<QString> DesktopClassesRoot::defaultValue(const QString &key) cons
         return entry->icon.isEmpty() ? std::nullopt : std::optional<QString>(entry->icon);
     if (sub.compare(QLatin1String("DesktopFile"), Qt::CaseInsensitive) == 0)
         return entry->path;
+    if (sub.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0)
+        return entry->terminal ? QStringLiteral("true") : QStringLiteral("false");
     return std::nullopt;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "help/classesroot.h"
@@ -7,6 +8,10 @@
 #include <optional>
 
 namespace help {
+
+// The largest association list or desktop entry that is read; a larger one,
+// or one that is no regular file, is passed over as if it were not there.
+inline constexpr qint64 largestSettingsFile = qint64(1) << 20;
 
 // The folders the desktop keeps its settings and data in, most important
 // first, and the names of the current desktop (lower case).
@@ -38,7 +43,8 @@ struct DesktopEntry
     QString path; // where it was found
     QString name;
     QString icon;
-    QString exec; // with the general escapes of desktop entry values undone
+    QString exec;          // with the general escapes of desktop entry values undone
+    bool terminal = false; // Terminal=true: the program runs in a terminal
     QStringList mimeTypes;
 };
 
@@ -64,6 +70,7 @@ std::optional<QString> mimeTypeOfExtension(const QString &extension);
 //   "<id>"                       its name
 //   "<id>\DefaultIcon"           its icon
 //   "<id>\DesktopFile"           where its entry is
+//   "<id>\Terminal"              "true" where it runs in a terminal, else "false"
 // The desktop registers no command on an extension itself, so
 // ".<ext>\shell\open\command" is no key.
 class DesktopClassesRoot : public ClassesRoot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/feedbackmail.h"
 
 #include "platform/currentdirectory.h"
@@ -68,11 +69,9 @@ QString writeFeedbackMail(const QStringList &lines)
     if (platform::currentDirectory().isEmpty())
         throw platform::cannotCreateFile(name);
     const QString path = platform::absoluteAgainstCurrent(name);
-    try {
-        platform::writeFileBytes(path, feedbackMailBytes(lines));
-    } catch (const platform::PlatformError &) {
-        throw platform::cannotCreateFile(name);
-    }
+    // The mail's name is fixed, so a link of that name could have been put
+    // there by anyone who may write the folder: it is replaced, not followed.
+    platform::writeOwnFile(path, feedbackMailBytes(lines), name);
     return path;
 }
 

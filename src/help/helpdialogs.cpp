@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/helpdialogs.h"
 
 #include "ui/controls.h"

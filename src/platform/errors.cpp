@@ -1,22 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
-PlatformError::PlatformError(QString message)
+PlatformError::PlatformError(QString message, QString reason)
     : message_(std::move(message))
+    , reason_(std::move(reason))
     , utf8_(message_.toUtf8())
 {}
 
-PlatformError cannotOpenFile(const QString &name)
+QString systemReason(int errorNumber)
 {
-    return PlatformError(QStringLiteral("Cannot open file %1").arg(name));
+    return errorNumber == 0 ? QString() : QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
-PlatformError cannotCreateFile(const QString &name)
+PlatformError cannotOpenFile(const QString &name, const QString &reason)
 {
-    return PlatformError(QStringLiteral("Cannot create file %1").arg(name));
+    return PlatformError(QStringLiteral("Cannot open file %1").arg(name), reason);
+}
+
+PlatformError cannotCreateFile(const QString &name, const QString &reason)
+{
+    return PlatformError(QStringLiteral("Cannot create file %1").arg(name), reason);
 }
 
 PlatformError listIndexOutOfBounds(qsizetype index)
@@ -46,7 +54,7 @@ QString ioErrorText(int errorNumber)
 
 PlatformError ioError(int errorNumber)
 {
-    return PlatformError(ioErrorText(errorNumber));
+    return PlatformError(ioErrorText(errorNumber), systemReason(errorNumber));
 }
 
 QString withFullStop(const QString &message)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -11,20 +12,30 @@ namespace platform {
 class PlatformError : public std::exception
 {
 public:
-    explicit PlatformError(QString message);
+    explicit PlatformError(QString message, QString reason = {});
+    // What the error box shows.
     const QString &message() const { return message_; }
+    // The system's own words for the cause ("No space left on device"), where
+    // it gave any: the error box keeps to its message, a script's error line
+    // adds them.
+    const QString &reason() const { return reason_; }
     const char *what() const noexcept override { return utf8_.constData(); }
 
 private:
     QString message_;
+    QString reason_;
     QByteArray utf8_;
 };
 
-PlatformError cannotOpenFile(const QString &name);
-PlatformError cannotCreateFile(const QString &name);
+// The system's words for errno's value.
+QString systemReason(int errorNumber);
+
+PlatformError cannotOpenFile(const QString &name, const QString &reason = {});
+PlatformError cannotCreateFile(const QString &name, const QString &reason = {});
 PlatformError listIndexOutOfBounds(qsizetype index);
 
-// The text of an input/output error by the meaning of errno.
+// The text of an input/output error by the meaning of errno; the error has
+// the system's reason too.
 QString ioErrorText(int errorNumber);
 PlatformError ioError(int errorNumber);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/textfile.h"
 
 #include "platform/writeprotection.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -129,24 +129,66 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors)
     return readFileBytes(path, nameInErrors, {});
 }
 
-QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
-                         const std::function<void(qint64 size)> &sizeKnown)
+namespace {
+
+enum class Links { Follow, Refuse };
+
+PlatformError isALink(const QString &nameInErrors)
+{
+    return PlatformError(
+        QStringLiteral("Cannot open file %1: it is a symbolic link, and the program reads its "
+                       "own files only as files of their own")
+            .arg(nameInErrors));
+}
+
+// Opens a regular file for reading; the system's reason when it cannot. The
+// status comes first, so that a device (whose opening alone can act, as a
+// watchdog's does) is never opened; not blocking, so that a file that turns
+// into a pipe meanwhile is not waited on.
+std::optional<QString> openRegularFile(const QByteArray &name, Links links, OpenFile &file,
+                                       struct stat &status)
+{
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    if ((links == Links::Refuse ? ::lstat(name.constData(), &status)
+                                : ::stat(name.constData(), &status)) != 0)
+        return systemReason(errno);
+    const QString notRegular = QStringLiteral("Not a regular file");
+    if (!S_ISREG(status.st_mode))
+        return S_ISDIR(status.st_mode) ? systemReason(EISDIR) : notRegular;
+    file.handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | noFollow);
+    if (file.handle < 0)
+        return systemReason(errno);
+    // What was opened is what was looked at, not a file put in its place.
+    struct stat opened;
+    if (::fstat(file.handle, &opened) != 0)
+        return systemReason(errno);
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != status.st_dev ||
+        opened.st_ino != status.st_ino)
+        return notRegular;
+    return std::nullopt;
+}
+
+bool isSymbolicLink(const QByteArray &name)
+{
+    struct stat status;
+    return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+QByteArray readBytes(const QString &path, const QString &nameInErrors,
+                     const std::function<void(qint64 size)> &sizeKnown, Links links)
 {
     if (path.isEmpty())
-        throw cannotOpenFile(nameInErrors);
+        throw cannotOpenFile(nameInErrors, systemReason(ENOENT));
     // A site of many pages is read page after page: one status, open, one
-    // read that finds the end, close. The status comes first, so that a device
-    // (whose opening alone can act, as a watchdog's does) is never opened;
-    // not blocking, so that a file that turns into a pipe meanwhile is not
-    // waited on.
+    // read that finds the end, close.
     const QByteArray name = QFile::encodeName(path);
     struct stat status;
-    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        throw cannotOpenFile(nameInErrors);
     OpenFile file;
-    file.handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (file.handle < 0)
-        throw cannotOpenFile(nameInErrors);
+    if (const auto reason = openRegularFile(name, links, file, status)) {
+        if (links == Links::Refuse && isSymbolicLink(name))
+            throw isALink(nameInErrors);
+        throw cannotOpenFile(nameInErrors, *reason);
+    }
     // Checked before a byte is read: reading a huge file whole would end the
     // program for want of memory.
     const qint64 size = qint64(status.st_size);
@@ -175,7 +217,7 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
-                throw cannotOpenFile(nameInErrors);
+                throw cannotOpenFile(nameInErrors, systemReason(errno));
             }
             if (got == 0)
                 break;
@@ -190,6 +232,46 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
     }
     if (bytes.size() > largestFileToRead)
         throw cannotOpenFile(nameInErrors);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
+                         const std::function<void(qint64 size)> &sizeKnown)
+{
+    return readBytes(path, nameInErrors, sizeKnown, Links::Follow);
+}
+
+QByteArray readOwnFileBytes(const QString &path, const QString &nameInErrors)
+{
+    return readBytes(path, nameInErrors, {}, Links::Refuse);
+}
+
+std::optional<QByteArray> readSettingsFile(const QString &path, qint64 largest)
+{
+    struct stat status;
+    OpenFile file;
+    if (path.isEmpty() || openRegularFile(QFile::encodeName(path), Links::Follow, file, status) ||
+        status.st_size > largest)
+        return std::nullopt;
+    // One byte more than allowed: a file that grew past it is left alone too.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got =
+            ::read(file.handle, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += got;
+        if (filled > largest)
+            return std::nullopt;
+    }
+    bytes.truncate(filled);
     return bytes;
 }
 
@@ -226,61 +308,6 @@ PaneText readPaneTextFile(const QString &path)
     } catch (const std::bad_alloc &) {
         throw outOfMemoryFor(path, size);
     }
-}
-
-namespace {
-
-// Whether the bytes handed to the save file have reached the disk. Qt keeps a
-// small write in its buffer and reports it written; a large one can come back
-// short with no error set. A full disk shows only when the buffer is flushed,
-// and on some file systems (NFS, quotas) only when the file is synced;
-// commit() does both but reports neither failing.
-bool reachedTheDisk(QSaveFile &file, const QByteArray &bytes)
-{
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    const int handle = file.handle();
-    // A file that cannot be synced (some special files) has been written all
-    // the same.
-    return handle < 0 || ::fsync(handle) == 0 || errno == EINVAL || errno == EROFS;
-}
-
-} // namespace
-
-void writeFileBytes(const QString &path, const QByteArray &bytes)
-{
-    writeFilesTogether({{path, bytes, path}});
-}
-
-void writeFilesTogether(const QList<FileToWrite> &files)
-{
-    // A write-protected file, or one in a write-protected folder, is not
-    // replaced behind the user's back, and a folder is never a file to write.
-    for (const FileToWrite &file : files) {
-        const QFileInfo info(file.path);
-        if (file.path.isEmpty() || info.isDir() || isWriteProtected(file.path) ||
-            isWriteProtected(info.absolutePath()))
-            throw cannotCreateFile(file.nameInErrors);
-    }
-    // Each new file is written beside its old one; the old ones are replaced
-    // only once every byte of every new one is on the disk. Otherwise the new
-    // ones are dropped and the old ones stay as they were.
-    std::vector<std::unique_ptr<QSaveFile>> written;
-    const auto dropAll = [&] {
-        for (const auto &file : written)
-            file->cancelWriting();
-    };
-    for (const FileToWrite &file : files) {
-        written.push_back(std::make_unique<QSaveFile>(file.path));
-        QSaveFile &saveFile = *written.back();
-        if (!saveFile.open(QIODevice::WriteOnly) || !reachedTheDisk(saveFile, file.bytes)) {
-            dropAll();
-            throw cannotCreateFile(file.nameInErrors);
-        }
-    }
-    for (std::size_t i = 0; i < written.size(); ++i)
-        if (!written[i]->commit())
-            throw cannotCreateFile(files[qsizetype(i)].nameInErrors);
 }
 
 PlatformError cannotStoreText(const QString &path, TextEncoding encoding)
@@ -389,7 +416,7 @@ QString listTextOfFile(QByteArray bytes)
 
 QString readListText(const QString &path, const QString &nameInErrors)
 {
-    QByteArray bytes = readFileBytes(path, nameInErrors);
+    QByteArray bytes = readOwnFileBytes(path, nameInErrors);
     const qsizetype size = bytes.size();
     try {
         return listTextOfFile(std::move(bytes));
@@ -400,7 +427,7 @@ QString readListText(const QString &path, const QString &nameInErrors)
 
 QStringList readListFile(const QString &path, const QString &nameInErrors)
 {
-    QByteArray bytes = readFileBytes(path, nameInErrors);
+    QByteArray bytes = readOwnFileBytes(path, nameInErrors);
     const qsizetype size = bytes.size();
     try {
         return splitListText(listTextOfFile(std::move(bytes)));
@@ -411,7 +438,7 @@ QStringList readListFile(const QString &path, const QString &nameInErrors)
 
 void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors)
 {
-    writeFilesTogether({{path, listFileBytes(entries), nameInErrors}});
+    writeOwnFile(path, listFileBytes(entries), nameInErrors);
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/errors.h"
+#include "platform/filewriting.h"
 #include "platform/textencoding.h"
 
 #include <QString>
@@ -45,27 +47,19 @@ QByteArray readFileBytes(const QString &path, const QString &nameInErrors);
 // wait until there is room for it, say).
 QByteArray readFileBytes(const QString &path, const QString &nameInErrors,
                          const std::function<void(qint64 size)> &sizeKnown);
+// One of the program's own files (the temporary file, the project files),
+// read only as a file of its own: a symbolic link of that name is refused
+// with the reason, since whoever planted it chose what would be read.
+QByteArray readOwnFileBytes(const QString &path, const QString &nameInErrors);
+
+// A small file of settings (a desktop's association list, a desktop entry):
+// nothing when it is not a regular file (a FIFO, a device, a link to one), is
+// larger than `largest`, or cannot be read. It is never waited on.
+std::optional<QByteArray> readSettingsFile(const QString &path, qint64 largest);
+
 // A file in the pane text form; a UTF-16 or UTF-32 text (told by its byte
 // order mark) is refused, since that form would break its bytes.
 PaneText readPaneTextFile(const QString &path);
-
-// Writes the whole file or nothing: every save of the program comes here.
-// Throws "Cannot create file <path>" when it cannot be written (a full disk
-// too: the new bytes are flushed and synced before the old file is replaced),
-// and a clear error when the encoding cannot hold the text; the file on disk
-// is then untouched.
-void writeFileBytes(const QString &path, const QByteArray &bytes);
-
-// Files that belong together, written all or none: when one cannot be
-// written, none of the old files is replaced. Errors name the file as
-// `nameInErrors`.
-struct FileToWrite
-{
-    QString path;
-    QByteArray bytes;
-    QString nameInErrors;
-};
-void writeFilesTogether(const QList<FileToWrite> &files);
 
 // The error of a save whose text `encoding` cannot hold, naming `path`.
 PlatformError cannotStoreText(const QString &path, TextEncoding encoding);
@@ -92,8 +86,10 @@ bool isOneLine(QStringView text);
 QByteArray listFileBytes(const QStringList &entries);
 QString listTextOfFile(QByteArray bytes);
 
-// A list file; errors name the file as `nameInErrors` ("l1", "1.tmp" with
-// its folder, ...).
+// A list file, which is always one of the program's own files: read and
+// written as a file of its own (see readOwnFileBytes and writeOwnFile).
+// Errors name the file as `nameInErrors` ("l1", "1.tmp" with its folder,
+// ...).
 QStringList readListFile(const QString &path, const QString &nameInErrors);
 QString readListText(const QString &path, const QString &nameInErrors);
 void writeListFile(const QString &path, const QStringList &entries, const QString &nameInErrors);

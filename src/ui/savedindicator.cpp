@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/savedindicator.h"
 
 #include <QFont>
@@ -19,9 +20,19 @@ void setLook(QLabel *indicator, const QString &text, const QString &styleSheet)
 
 } // namespace
 
+namespace {
+const QString notSavedLook = QStringLiteral("color: red;");
+}
+
 void showProjectNotSaved(QLabel *indicator)
 {
-    setLook(indicator, QStringLiteral("Project Not Saved .."), QStringLiteral("color: red;"));
+    setLook(indicator, QStringLiteral("Project Not Saved .."), notSavedLook);
+}
+
+bool showsProjectNotSaved(const QLabel *indicator)
+{
+    return indicator->text() == QLatin1String("Project Not Saved ..") &&
+           indicator->styleSheet() == notSavedLook;
 }
 
 void showProjectSaved(QLabel *indicator)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class QLabel;
@@ -7,3 +8,6 @@ class QLabel;
 // Its font stays the window's whatever its colour.
 void showProjectNotSaved(QLabel *indicator);
 void showProjectSaved(QLabel *indicator);
+// Whether it shows red "Project Not Saved ..": changes were made since the
+// project was saved or a folder taken in.
+bool showsProjectNotSaved(const QLabel *indicator);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "wizard/twizardform.h"
 
 #include "app/tform1.h"
@@ -527,6 +528,13 @@ void TWizardForm::FinishButtonClick()
 
 void TWizardForm::finish()
 {
+    // No name would save a hidden ".htm" that no list of pages shows: the
+    // wizard asks for one and stays on its last page.
+    if (Edit1->text().isEmpty()) {
+        prompter().plain(this, QStringLiteral("Please enter a file name."));
+        Edit1->setFocus();
+        return;
+    }
     platform::changeCurrentDirectory(folder_);
     const QString folder = QDir::fromNativeSeparators(folder_);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/codelines.h"
 
 #include "platform/textfile.h"
@@ -136,10 +137,11 @@ public:
         }
     }
 
+    // Every line ends with a break, the last included.
     QString take()
     {
-        if (text_.endsWith(QLatin1Char('\n')))
-            text_.chop(1);
+        if (!text_.isEmpty() && !text_.endsWith(QLatin1Char('\n')))
+            text_ += QLatin1Char('\n');
         return std::move(text_);
     }
 
@@ -170,19 +172,42 @@ private:
 
 QString tocLinkLine(const QString &link, const QString &description)
 {
-    return QStringLiteral("<a href=\"") + link + QStringLiteral("\">") + description +
-           QStringLiteral("</a><br>");
+    return QStringLiteral("<a href=\"") + htmlAttributeAddress(link) + QStringLiteral("\">") +
+           description + QStringLiteral("</a><br>");
 }
 
 QString menuEntryLine(const QString &address, const QString &description)
 {
-    return QStringLiteral("<OPTION VALUE=\"") + address + QStringLiteral("\">") + description +
-           QStringLiteral("</option>");
+    return QStringLiteral("<OPTION VALUE=\"") + htmlAttributeAddress(address) +
+           QStringLiteral("\">") + description + QStringLiteral("</option>");
+}
+
+QString jsStringContent(const QString &text)
+{
+    const auto needsEscape = [](QChar ch) {
+        return ch == QLatin1Char('\\') || ch == kQuote || ch == QChar::LineSeparator ||
+               ch == QChar::ParagraphSeparator;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), needsEscape))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 8);
+    for (const QChar ch : text) {
+        if (ch == QChar::LineSeparator)
+            escaped += QLatin1String("\\u2028");
+        else if (ch == QChar::ParagraphSeparator)
+            escaped += QLatin1String("\\u2029");
+        else if (needsEscape(ch))
+            escaped += QLatin1Char('\\') + QString(ch);
+        else
+            escaped += ch;
+    }
+    return escaped;
 }
 
 QString arrayElement(const QString &text, bool last)
 {
-    QString element = kQuote + text + kQuote;
+    QString element = kQuote + jsStringContent(text) + kQuote;
     if (!last)
         element += QLatin1Char(',');
     return element;
@@ -197,10 +222,10 @@ ScratchList tocBody(const QStringList &pages, const QStringList &descriptions,
 }
 
 ScratchList menuBody(const QStringList &pages, const QStringList &descriptions,
-                     const std::function<QString(const QString &)> &fullPath)
+                     const std::function<QString(const QString &)> &fullPath, PathStyle style)
 {
     return bodyOf(pages, descriptions, [&](const QString &page, const QString &description) {
-        return menuEntryLine(menuAddress(fullPath(page)), description);
+        return menuEntryLine(menuAddress(fullPath(page), style), description);
     });
 }
 
@@ -213,11 +238,6 @@ QStringList arrayAddressBody(const QStringList &pages, const QString &basePath, 
             element[i] = arrayElement(linkPath(basePath, pages[i], style), i == pages.size() - 1);
     });
     return elements;
-}
-
-QString paneTextOfLines(const QStringList &lines)
-{
-    return lines.join(QLatin1Char('\n'));
 }
 
 QString joinedPaneText(const QString &headText, const QStringList &body, const QString &tailText)
@@ -242,12 +262,12 @@ QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QSt
 QString arrayPaneTextOfListText(QStringView addressListText, const QStringList &descriptions)
 {
     QString text = joinedPaneTextOfListText(u"MyURLs=new Array(", addressListText, u")");
-    text += QLatin1String("\nMyTitles=new Array(");
+    text += QLatin1String("MyTitles=new Array(\n");
     for (qsizetype j = 0; j < descriptions.size(); ++j) {
-        text += QLatin1Char('\n');
         text += arrayElement(descriptions[j], j == descriptions.size() - 1);
+        text += QLatin1Char('\n');
     }
-    text += QLatin1String("\n)");
+    text += QLatin1String(")\n");
     return text;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/linkpaths.h"
 
 #include <QVarLengthArray>
@@ -141,16 +142,20 @@ bool needsEncoding(QChar ch)
            (code >= 0x7F && code <= 0x9F);
 }
 
-} // namespace
-
-QString percentEncodedAddress(const QString &address)
+bool needsEncodingInPosixName(QChar ch)
 {
-    if (std::none_of(address.cbegin(), address.cend(), needsEncoding))
+    return needsEncoding(ch) || ch == QLatin1Char('\\');
+}
+
+template <typename NeedsEncoding>
+QString percentEncoded(const QString &address, NeedsEncoding needs)
+{
+    if (std::none_of(address.cbegin(), address.cend(), needs))
         return address;
     QString encoded;
     encoded.reserve(address.size() + 8);
     for (const QChar ch : address) {
-        if (!needsEncoding(ch)) {
+        if (!needs(ch)) {
             encoded += ch;
             continue;
         }
@@ -164,14 +169,42 @@ QString percentEncodedAddress(const QString &address)
     return encoded;
 }
 
-QString linkPath(const QString &base, const QString &target, PathStyle style)
+} // namespace
+
+QString percentEncodedAddress(const QString &address)
 {
-    return percentEncodedAddress(removeTheBackSlash(relativePath(base, target, style)));
+    return percentEncoded(address, needsEncoding);
 }
 
-QString menuAddress(const QString &fullPath)
+QString addressOfPath(const QString &path, PathStyle style)
 {
-    return percentEncodedAddress(removeTheBackSlash(fullPath));
+    if (style == PathStyle::Windows)
+        return percentEncodedAddress(removeTheBackSlash(path));
+    QString address = percentEncoded(path, needsEncodingInPosixName);
+    const qsizetype firstSlash = address.indexOf(QLatin1Char('/'));
+    const qsizetype colon = address.indexOf(QLatin1Char(':'));
+    if (colon >= 0 && (firstSlash < 0 || colon < firstSlash))
+        address.prepend(QLatin1String("./"));
+    return address;
+}
+
+QString linkPath(const QString &base, const QString &target, PathStyle style)
+{
+    return addressOfPath(relativePath(base, target, style), style);
+}
+
+QString menuAddress(const QString &fullPath, PathStyle style)
+{
+    return addressOfPath(fullPath, style);
+}
+
+QString htmlAttributeAddress(const QString &address)
+{
+    if (!address.contains(QLatin1Char('&')))
+        return address;
+    QString escaped = address;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    return escaped;
 }
 
 } // namespace writers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -35,12 +36,25 @@ QString removeTheBackSlash(const QString &text);
 // comes back unchanged.
 QString percentEncodedAddress(const QString &address);
 
-// The address of a page in a link: its path relative to the base, with
-// forward slashes, percent-encoded.
+// The address of a path, written with `style`, that a browser reads back as
+// that path. Windows: every backslash turned into a forward slash, as
+// RemoveTheBackSlash does, then percent-encoded. Posix: a backslash is part
+// of a name there, so it is percent-encoded ("%5C") with the rest; and a
+// relative address whose first segment holds a colon, which a browser would
+// take for a scheme ("colon:page.htm"), gets a leading "./".
+QString addressOfPath(const QString &path, PathStyle style);
+
+// The address of a page in a link: its path relative to the base, made an
+// address.
 QString linkPath(const QString &base, const QString &target, PathStyle style);
 
-// The address of a page in a menu: its full path with forward slashes,
-// percent-encoded.
-QString menuAddress(const QString &fullPath);
+// The address of a page in a menu: its full path made an address.
+QString menuAddress(const QString &fullPath, PathStyle style);
+
+// An address as it stands in an HTML attribute: "&" written "&amp;", so that
+// the browser reads back the name (written as it is, "a&amp;b.htm" would be
+// read as "a&b.htm", and "x&copy.htm" as "x" and a copyright sign). Nothing
+// else changes.
+QString htmlAttributeAddress(const QString &address);
 
 } // namespace writers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/projectcode.h"
 
 #include "platform/currentdirectory.h"
@@ -94,8 +95,8 @@ QString writeProjectCode(CodeKind kind, const CodeInput &input, QStringList &scr
     }
     case CodeKind::MenuWithButton:
     case CodeKind::MenuWithoutButton: {
-        const QStringList body =
-            takeBody(menuBody(input.pages, input.descriptions, fullPathOfEntry), scratch);
+        const QStringList body = takeBody(
+            menuBody(input.pages, input.descriptions, fullPathOfEntry, input.style), scratch);
         return joinedPaneTextOfListText(input.head, throughTemporaryFile(input, body), input.tail);
     }
     case CodeKind::Arrays: {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"

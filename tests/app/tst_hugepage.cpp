@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page too large to hold is refused with a clear message wherever a page is
 // read; it used to end the program with std::bad_alloc and lose the project.
 // The large files are sparse: they cost no disk.

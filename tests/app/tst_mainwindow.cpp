@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -767,7 +768,13 @@ private Q_SLOTS:
         QCOMPARE(defaultSize, QSize(600, 510));
         const QRect listAtDefault = Form1->ListBox1->geometry();
         const QRect previewAtDefault = Form1->RichEdit2->geometry();
-        QCOMPARE(listAtDefault, QRect(26, 138, 170, 150));
+        // At a fractional scale a framed list may be kept up to two pixels
+        // narrower and lower, so that its frame's edges are painted.
+        QCOMPARE(listAtDefault.topLeft(), QPoint(26, 138));
+        QVERIFY(QSize(170, 150).width() - listAtDefault.width() <= 2 &&
+                QSize(170, 150).height() - listAtDefault.height() <= 2);
+        if (Form1->devicePixelRatioF() == 1.0)
+            QCOMPARE(listAtDefault, QRect(26, 138, 170, 150));
         QCOMPARE(Form1->OpenFileForEditingButton->geometry(), QRect(374, 292, 221, 25));
         Form1->resize(factor > 0 ? defaultSize * factor : Form1->minimumSizeHint());
         QCoreApplication::processEvents();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the code the writers generate in headless Chromium and checks that it
 // works as a visitor would use it: every link of the table of contents, both
 // drop-down menus, and the two arrays evaluated as a script; then the table
@@ -35,11 +36,20 @@ function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
-// The fixture site: pages in a subfolder, names with spaces, an ampersand,
-// letters outside ASCII, and the characters a browser reads as something else
-// than a name ("%", "#", "?", a double quote, a control character), which the
-// writers percent-encode. `link` is a page's address from the site's folder,
-// `up` its address from the subfolder "pages".
+// The fixture site: pages in a subfolder, names with spaces, letters outside
+// ASCII, and the characters a browser reads as something else than a name
+// ("%", "#", "?", a double quote, a control character, a backslash), which
+// the writers percent-encode; names with "&" (written "&amp;" in HTML, so
+// that "&amp;" or "&copy" in a name is not read as a reference); a colon in
+// the first segment of a relative address, which is no scheme once it starts
+// with "./"; and a title holding a double quote and a backslash, which the
+// arrays escape. `link` is a page's address from the site's folder, `up` its
+// address from the subfolder "pages".
+const encodeName = (name) => name.replace(/[%#?"\\\x00-\x1f\x7f-\x9f]/g, (c) => encodeURIComponent(c));
+const addressOf = (rel) => {
+  const address = rel.split('/').map(encodeName).join('/');
+  return address.split('/')[0].includes(':') ? `./${address}` : address;
+};
 const root = mkdtempSync(join(tmpdir(), 'zephrane browser '));
 const site = join(root, 'My Site');
 const sub = join(site, 'pages');
@@ -54,11 +64,13 @@ const pages = [
   { path: join(sub, 'Café ü.htm'), description: 'Café – ü', link: 'pages/Café ü.htm',
     up: 'Café ü.htm' },
   ...['100% sure.htm', '#1 news.htm', 'why?.htm', 'say "hi".htm', 'tab\there.htm',
-    'all %#?" at once.htm'].map((name, i) => {
-    const encoded = name.replace(/[%#?"\x00-\x1f\x7f-\x9f]/g, (c) => encodeURIComponent(c));
-    return { path: join(sub, name), description: `Odd name ${i}`, link: `pages/${encoded}`,
-      up: encoded };
-  }),
+    'all %#?" at once.htm', 'a&b.htm', 'a&amp;b.htm', 'x&copy.htm', 'back\\slash.htm',
+    'colon:page.htm'].map((name, i) => ({ path: join(sub, name), description: `Odd name ${i}`,
+    link: addressOf(`pages/${name}`), up: addressOf(name) })),
+  { path: join(site, 'colon:top.htm'), description: 'Colon on top', link: './colon:top.htm',
+    up: '../colon:top.htm' },
+  { path: join(sub, 'quoted.htm'), description: 'Say "hi" \\ back \\', link: 'pages/quoted.htm',
+    up: 'quoted.htm' },
 ];
 for (const dir of [sub, out, projectDir]) mkdirSync(dir, { recursive: true });
 pages.forEach((page, i) => {
@@ -128,7 +140,7 @@ function wizard(kind) {
   const copies = pages.map((page, i) => {
     const path = join(folder, page.path.slice(page.path.lastIndexOf('/') + 1));
     writeFileSync(path, readFileSync(page.path));
-    return { ...page, path, up: page.up.slice(page.up.lastIndexOf('/') + 1), index: i };
+    return { ...page, path, up: addressOf(path.slice(path.lastIndexOf('/') + 1)), index: i };
   });
   const saved = execFileSync(wizardSite, [`--${kind}`, folder],
     { stdio: ['ignore', 'pipe', 'inherit'], encoding: 'utf8' }).trim();
@@ -181,6 +193,14 @@ try {
       await expectOnPage(page, pages[i]);
     }
   };
+
+  await check('every file written ends its last line with CR LF, as every line', async () => {
+    for (const file of Object.values(full)) {
+      const text = readFileSync(file, 'latin1');
+      expectEqual([text.endsWith('\r\n'), text.split('\n').length, text.split('\r\n').length],
+        [true, text.split('\r\n').length, text.split('\r\n').length], file);
+    }
+  });
 
   await check('table of contents: every link leads to the page it names', async () => {
     await tocLeadsToEveryPage(full.toc, (p) => p.link);
@@ -306,7 +326,7 @@ try {
       expectEqual(await page.textContent('#marker'), shown.marker, 'page shown');
       reached.push(shown.index);
     }
-    expectEqual([...reached].sort(), copies.map((c) => c.index), 'pages reached');
+    expectEqual([...reached].sort((a, b) => a - b), copies.map((c) => c.index), 'pages reached');
   };
 
   if (wizardSite) {

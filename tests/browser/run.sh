@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser check of the generated code: writes the table of contents, both
 # menus and the arrays of a small site, and runs the wizard on a folder of it,
 # and opens what they made in headless Chromium.

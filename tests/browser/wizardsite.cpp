@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the wizard on a folder of pages, headless, as a user would: "TOC/Menu
 // Wizard", Next, the table of contents or the menu, the folder, Next, Finish
 // with the default name, and the editor closed again. Prints the path of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the table of contents, both menus and the arrays of a project, as
 // the main window's writers make them, into files for the browser check.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chooser and the directory load with special files and with names that
 // no page entry can keep, through the real windows.
 #include "app/tform1.h"

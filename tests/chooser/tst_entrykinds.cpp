@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder listing with entries that are not plain folders and files, and
 // with names that no page entry can keep.
 #include "chooser/folderlisting.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listing of a folder with every folder below it, as the directory load
 // takes it with "Include subfolders".
 #include "chooser/foldertree.h"

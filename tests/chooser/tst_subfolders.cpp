@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Include subfolders" in the directory chooser: the load takes the folder
 // and every folder below it, through the real windows.
 #include "app/tform1.h"

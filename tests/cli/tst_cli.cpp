@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -7,6 +8,7 @@
 #include "testsite.h"
 #include "ui/listbox.h"
 #include "unreadablefolder.h"
+#include "watchdog.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -20,7 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -129,7 +134,8 @@ class TestCli : public QObject
     }
 
     // The companion's code for the arguments, to standard output and to a
-    // file; both the same bytes, and no file left anywhere but the output.
+    // file in the site's folder (where links from the file are those from the
+    // folder); both the same bytes, and no file left anywhere but the output.
     QByteArray companionCode(const QStringList &arguments, const QString &workingDirectory,
                              const QString &siteFolder, const QByteArray &warning = {})
     {
@@ -140,16 +146,14 @@ class TestCli : public QObject
             QCOMPARE(toStdout.err, warning);
             QCOMPARE(toStdout.status, 0);
         }();
-        QTemporaryDir outputFolder;
-        const QString output = outputFolder.filePath(QStringLiteral("code.htm"));
+        const QString output = QDir(siteFolder).filePath(QStringLiteral("zephrane-make code.htm"));
         const Run toFile =
             run(arguments + QStringList{QStringLiteral("--output"), output}, workingDirectory);
         [&] {
             QCOMPARE(toFile.status, 0);
             QCOMPARE(toFile.out, QByteArray());
             QCOMPARE(TestSite::read(output), toStdout.out);
-            QCOMPARE(TestSite::entries(outputFolder.path()),
-                     QStringList{QStringLiteral("code.htm")});
+            QVERIFY(QFile::remove(output));
             QCOMPARE(TestSite::entries(siteFolder), siteBefore);
             QCOMPARE(TestSite::entries(workingDirectory), hereBefore);
             QCOMPARE(TestSite::entries(tmp.path()), QStringList());
@@ -351,7 +355,9 @@ private Q_SLOTS:
         const QByteArray windows = TestSite::read(path);
         QCOMPARE(companion, windows);
         // What the code is made of, so that the two cannot agree on nothing.
-        QVERIFY(!companion.endsWith("\r\n"));
+        // Every line ends with CR LF, the last included.
+        QVERIFY(companion.endsWith("\r\n"));
+        QVERIFY(!companion.endsWith("\r\n\r\n"));
         QCOMPARE(companion.count('\n'), companion.count("\r\n"));
         QCOMPARE(companion.contains("Home"), titles);
         if (mask.isEmpty()) {
@@ -442,17 +448,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         const QString site = QStringLiteral("@SITE@");
         const QStringList toOld{QStringLiteral("--output"), QStringLiteral("@OLD@")};
-        QTest::newRow("missing folder") << (QStringList{"toc", "@SITE@/nothere"} + toOld)
-                                        << "@SITE@/nothere: File not found" << 1;
+        QTest::newRow("missing folder")
+            << (QStringList{"toc", "@SITE@/nothere"} + toOld)
+            << "@SITE@/nothere: File not found: No such file or directory" << 1;
         QTest::newRow("folder that is a file")
             << (QStringList{"menu", "@SITE@/index.htm"} + toOld)
-            << "@SITE@/index.htm: I/O error 20 (not a folder)" << 1;
+            << "@SITE@/index.htm: I/O error 20: Not a directory" << 1;
         QTest::newRow("unreadable page")
             << (QStringList{"toc", "@SITE@/locked", "--titles"} + toOld)
-            << "Cannot open file @SITE@/locked/b.htm" << 1;
+            << "Cannot open file @SITE@/locked/b.htm: Input/output error" << 1;
         QTest::newRow("missing page of a project")
             << (QStringList{"arrays", "--project", "@SITE@/project", "--titles"} + toOld)
-            << "Cannot open file gone.htm" << 1;
+            << "Cannot open file gone.htm: No such file or directory" << 1;
         QTest::newRow("project without l2")
             << (QStringList{"toc", "--project", "@SITE@/half"} + toOld)
             << "@SITE@/half/l2: A previous saved project does not exist." << 1;
@@ -461,14 +468,14 @@ private Q_SLOTS:
             << "@SITE@/short/l2: List index out of bounds (1) (fewer descriptions than pages)" << 1;
         QTest::newRow("output in a file")
             << QStringList{"toc", site, "--output", "@SITE@/index.htm/out.htm"}
-            << "Cannot create file @SITE@/index.htm/out.htm" << 1;
+            << "Cannot create file @SITE@/index.htm/out.htm: Not a directory" << 1;
         QTest::newRow("output is a folder") << QStringList{"toc", site, "--output", "@SITE@/sub"}
-                                            << "Cannot create file @SITE@/sub" << 1;
+                                            << "Cannot create file @SITE@/sub: Is a directory" << 1;
         QTest::newRow("output write-protected")
             << QStringList{"toc", site, "--output", "@SITE@/protected.htm"}
-            << "Cannot create file @SITE@/protected.htm" << 1;
-        QTest::newRow("output on a full disk")
-            << (QStringList{"toc", site} + toOld) << "Cannot create file @OLD@" << 1;
+            << "Cannot create file @SITE@/protected.htm: Permission denied" << 1;
+        QTest::newRow("output on a full disk") << (QStringList{"toc", site} + toOld)
+                                               << "Cannot create file @OLD@: File too large" << 1;
         QTest::newRow("unknown option") << (QStringList{"toc", site, "--frob"} + toOld)
                                         << "Unknown option 'frob'. (see zephrane-make --help)" << 2;
         QTest::newRow("unknown writer")
@@ -487,7 +494,8 @@ private Q_SLOTS:
             << 2;
     }
 
-    // One line on standard error that names the file and the reason, nothing
+    // One line on standard error that names the file and the reason (the
+    // error box's words, then the system's where it gave any), nothing
     // on standard output, a non-zero status, and the output file as it was.
     void badInput()
     {
@@ -546,6 +554,154 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(site.file(QStringLiteral("1.tmp"))));
     }
 
+    // An output that is a device or a FIFO stays one: the code is written
+    // into it (a build that pipes it on reads it there), never renamed over
+    // it. /dev/full says what a full disk says; a FIFO nobody reads fails at
+    // once instead of waiting.
+    void outputsThatAreNoPlainFiles_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error"); // empty: a success
+        QTest::newRow("/dev/null") << "/dev/null"
+                                   << "";
+        QTest::newRow("/dev/full") << "/dev/full"
+                                   << "Cannot create file /dev/full: No space left on device";
+        QTest::newRow("a FIFO that is read") << "fifo"
+                                             << "";
+        QTest::newRow("a FIFO nobody reads")
+            << "lonely fifo"
+            << "Cannot create file @FIFO@: No such device or address";
+    }
+    void outputsThatAreNoPlainFiles()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        TestSite site;
+        writePages(site, false);
+        QTemporaryDir here;
+        // Links from the site's folder wherever the code goes.
+        const QStringList arguments{"toc", site.path(), "--base", site.path() + "/"};
+        const QByteArray expected = run(arguments, here.path()).out;
+        QVERIFY(!expected.isEmpty());
+        std::unique_ptr<QFile> reader;
+        if (output.contains(QLatin1String("fifo"))) {
+            const bool read = output == QLatin1String("fifo");
+            output = here.filePath(QStringLiteral("code.htm"));
+            error.replace(QLatin1String("@FIFO@"), output);
+            QCOMPARE(::mkfifo(QFile::encodeName(output).constData(), 0644), 0);
+            if (read) {
+                // Opened before the companion starts; the pipe holds the code
+                // until it is read.
+                const int handle =
+                    ::open(QFile::encodeName(output).constData(), O_RDONLY | O_NONBLOCK);
+                QVERIFY(handle >= 0);
+                QVERIFY(expected.size() < 64 * 1024); // what a pipe holds
+                reader = std::make_unique<QFile>();
+                QVERIFY(reader->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+            }
+        }
+        struct stat before = {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &before), 0);
+        Watchdog watchdog(5, [&] {
+            QFile unblock(output);
+            if (unblock.open(QIODevice::ReadOnly))
+                unblock.readAll();
+        });
+        const Run result = run(arguments + QStringList{"--output", output}, here.path());
+        QVERIFY2(watchdog.stop(), "the companion waited for a reader of the FIFO");
+        QCOMPARE(result.status, error.isEmpty() ? 0 : 1);
+        QCOMPARE(QString::fromUtf8(result.err),
+                 error.isEmpty() ? QString() : "zephrane-make: " + error + "\n");
+        if (reader)
+            QCOMPARE(reader->readAll(), expected);
+        if (output == QLatin1String("/dev/stdout")) {
+            QCOMPARE(result.out, expected);
+            return; // this process's own standard output is no part of it
+        }
+        struct stat after = {};
+        QCOMPARE(::stat(QFile::encodeName(output).constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        QCOMPARE(TestSite::entries(here.path()),
+                 output.startsWith(here.path()) ? QStringList{"code.htm"} : QStringList());
+    }
+
+    // A project file that is a link is not read, whoever planted it.
+    void aProjectFileThatIsALinkIsRefused()
+    {
+        TestSite site;
+        const QString elsewhere = site.write(QStringLiteral("other/list"), "secret.htm\r\n");
+        site.write(QStringLiteral("project/l2"), "Secret\r\n");
+        QVERIFY(QFile::link(elsewhere, site.file(QStringLiteral("project/l1"))));
+        QTemporaryDir here;
+        const Run result =
+            run({"toc", "--project", site.file(QStringLiteral("project"))}, here.path());
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(result.err),
+                 QStringLiteral("zephrane-make: Cannot open file %1: it is a symbolic link, and "
+                                "the program reads its own files only as files of their own\n")
+                     .arg(site.file(QStringLiteral("project/l1"))));
+    }
+
+    // The output as a build tool takes it: "-" is standard output; the file
+    // written is never one of its own pages, so a rerun writes the same
+    // bytes; without --base the links are made from the folder the file is
+    // written to.
+    void theOutputFile()
+    {
+        TestSite site;
+        writePages(site, false);
+        QTemporaryDir here;
+        const QByteArray fromTheFolder = run({"toc", site.path()}, here.path()).out;
+        QVERIFY(fromTheFolder.contains("<a href=\"index.htm\">"));
+
+        const Run dash = run({"toc", site.path(), "--output", "-"}, here.path());
+        QCOMPARE(dash.status, 0);
+        QCOMPARE(dash.out, fromTheFolder);
+        QCOMPARE(TestSite::entries(here.path()), QStringList());
+
+        const QString toc = site.file(QStringLiteral("toc.htm"));
+        for (int rerun = 0; rerun < 2; ++rerun) {
+            const Run written = run({"toc", site.path(), "--output", toc}, here.path());
+            QCOMPARE(written.status, 0);
+            QCOMPARE(written.err, QByteArray());
+            QCOMPARE(TestSite::read(toc), fromTheFolder);
+        }
+        // The same file named through a link to the folder.
+        QTemporaryDir elsewhere;
+        const QString link = elsewhere.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(site.path(), link));
+        QCOMPARE(run({"toc", site.path(), "--output", link + "/toc.htm"}, here.path()).status, 0);
+        QCOMPARE(TestSite::read(toc), fromTheFolder);
+
+        // Written into a subfolder: links from there, up and down.
+        const QString below = site.file(QStringLiteral("sub/toc.htm"));
+        QCOMPARE(run({"arrays", site.path(), "--recursive", "--output", below}, here.path()).status,
+                 0);
+        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"../a.htm\","));
+        QVERIFY(TestSite::read(below).contains("\r\n\"deep.htm\"\r\n"));
+        QVERIFY(!TestSite::read(below).contains("\"toc.htm\""));
+        // --base says otherwise.
+        QCOMPARE(run({"arrays", site.path(), "--recursive", "--output", below, "--base",
+                      site.path() + QLatin1Char('/')},
+                     here.path())
+                     .status,
+                 0);
+        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"a.htm\","));
+        QVERIFY(TestSite::read(below).contains("\r\n\"sub/deep.htm\"\r\n"));
+
+        // A project's page that is the output goes, with its description.
+        site.write(QStringLiteral("l1"), "a.htm\r\ntoc.htm\r\nB.htm\r\n");
+        site.write(QStringLiteral("l2"), "A\r\nThe old toc\r\nB\r\n");
+        QCOMPARE(run({"toc", "--project", site.path(), "--output", toc}, here.path()).status, 0);
+        const QByteArray project = TestSite::read(toc);
+        QVERIFY(
+            project.contains("\r\n<a href=\"a.htm\">A</a><br>\r\n<a href=\"B.htm\">B</a><br>\r\n"));
+        QVERIFY(!project.contains("The old toc"));
+    }
+
     // A folder that cannot be read is named on standard error, once, and the
     // pages of the others are written: the status is that of a success, as
     // the windows load the rest.
@@ -598,7 +754,8 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(60000));
         QCOMPARE(process.exitCode(), 1);
         QCOMPARE(process.readAllStandardError(),
-                 QByteArray("zephrane-make: Cannot write to standard output\n"));
+                 QByteArray(
+                     "zephrane-make: Cannot write to standard output: No space left on device\n"));
     }
 };
 

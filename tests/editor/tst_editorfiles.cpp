@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"
@@ -11,6 +12,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextDocument>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using platform::Answer;
 
@@ -319,6 +325,69 @@ private Q_SLOTS:
         Form3->Button2Click();
         QCOMPARE(TestSite::read(old), QByteArray("changed old"));
         QVERIFY(!Form3->isModified());
+    }
+
+    // Save As onto what is there: a FIFO or a device stays one (the bytes
+    // reach the FIFO's reader), a page of two names is one file still, seen
+    // new under both, and a page given to another owner keeps its owner,
+    // group and mode.
+    void saveAsKeepsWhatIsThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("device") << "device";
+        QTest::newRow("second hard link") << "hard link";
+        QTest::newRow("another owner's page") << "owner";
+    }
+    void saveAsKeepsWhatIsThere()
+    {
+        QFETCH(QString, kind);
+        const QString target = site->file(QStringLiteral("target.htm"));
+        const QByteArray name = QFile::encodeName(target);
+        const QString other = site->file(QStringLiteral("other.htm"));
+        std::unique_ptr<QFile> reader;
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+            const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(handle >= 0);
+            reader = std::make_unique<QFile>();
+            QVERIFY(reader->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        } else if (kind == QLatin1String("device")) {
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("no right to make a device node here");
+        } else if (kind == QLatin1String("hard link")) {
+            site->write(QStringLiteral("target.htm"), "old");
+            QCOMPARE(::link(name.constData(), QFile::encodeName(other).constData()), 0);
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another owner takes the superuser");
+            site->write(QStringLiteral("target.htm"), "old");
+            QCOMPARE(::chown(name.constData(), 4242, 4343), 0);
+            QCOMPARE(::chmod(name.constData(), 0604), 0);
+        }
+        struct stat before = {};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        Form3->New1Click();
+        edit(QStringLiteral("new page"));
+        prompter.answerSaveFile(target);
+        Form3->SaveAs1->trigger();
+        QVERIFY(!Form3->isModified());
+        QCOMPARE(Form3->Label1->text(), target);
+
+        struct stat after = {};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(reader->readAll(), QByteArray("new page"));
+        if (kind == QLatin1String("hard link"))
+            QCOMPARE(TestSite::read(other), QByteArray("new page"));
+        if (kind == QLatin1String("owner"))
+            QCOMPARE(TestSite::read(target), QByteArray("new page"));
+        if (kind != QLatin1String("owner"))
+            QCOMPARE(after.st_ino, before.st_ino);
     }
 
     void savingAnUneditedFileKeepsItsBytes_data()

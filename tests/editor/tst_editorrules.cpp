@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/captions.h"
 #include "editor/filedialogs.h"
 #include "editor/tools.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/tform3.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
@@ -302,9 +303,31 @@ private Q_SLOTS:
         QCOMPARE(lineShown(), QStringLiteral("Line:%1").arg(caretLine + 1));
         QCOMPARE(columnShown(), QStringLiteral("Col: 1"));
         QVERIFY(Form3->isModified());
-        // One step of the undo history, so a slip of the menu costs nothing.
+        // The tags cannot be taken back, from the menu or by the key.
         Form3->Undo1->trigger();
-        QCOMPARE(Form3->text(), text);
+        QCOMPARE(Form3->text().split(QLatin1Char('\n')), lines);
+        QTest::keyClick(Form3->RichEdit1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Form3->text().split(QLatin1Char('\n')), lines);
+        QVERIFY(Form3->isModified());
+        // What is typed afterwards is one step again.
+        QTest::keyClicks(Form3->RichEdit1, QStringLiteral("x"));
+        Form3->Undo1->trigger();
+        QCOMPARE(Form3->text().split(QLatin1Char('\n')), lines);
+    }
+
+    // What was typed before the tags goes out of the undo history with them:
+    // Undo cannot take it back past the tags.
+    void typingBeforeTheTagsStaysThroughUndo()
+    {
+        Form3->setNewText(QStringLiteral("page"));
+        showEditor();
+        QTest::keyClick(Form3->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Form3->RichEdit1, QStringLiteral(" typed"));
+        Form3->AddJavaScriptTags2->trigger();
+        const QString withTags = Form3->text();
+        QVERIFY(withTags.startsWith(QLatin1String("page typed\n\n<SCRIPT")));
+        Form3->Undo1->trigger();
+        QCOMPARE(Form3->text(), withTags);
     }
 
     void lineAndColumnOfTheSelectionStart()

@@ -1,7 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/defaultprogram.h"
 #include "help/desktopassociations.h"
 #include "help/programassociation.h"
+#include "watchdog.h"
 #include "xdgtree.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QTest>
 
@@ -164,6 +170,7 @@ private Q_SLOTS:
         QCOMPARE(root.defaultValue(id), QStringLiteral("Example Browser"));
         QCOMPARE(root.defaultValue(id + "\\DefaultIcon"), QStringLiteral("example-browser"));
         QCOMPARE(root.defaultValue(id + "\\DesktopFile"), path);
+        QCOMPARE(root.defaultValue(id + "\\Terminal"), QStringLiteral("false"));
         // The desktop registers nothing on the extension itself, nor for an
         // entry it does not have.
         QCOMPARE(root.defaultValue(".htm\\shell\\open\\command"), std::nullopt);
@@ -207,6 +214,38 @@ private Q_SLOTS:
         QCOMPARE(help::getProgramAssociation(root, QStringLiteral("htm")), QStringLiteral("a"));
         tree->writeDefault(userList, "text/html", "b.desktop");
         QCOMPARE(help::getProgramAssociation(root, QStringLiteral("htm")), QStringLiteral("b"));
+    }
+
+    // Desktop entries that are no files of settings (a FIFO, a link to an
+    // endless device, one far larger than any entry) are passed over as if
+    // they were not there, without waiting or filling the memory; the one
+    // regular entry after them is found. A wait fails the test: the watchdog
+    // opens the FIFO's other end.
+    void oddDesktopEntriesArePassedOver()
+    {
+        const QString fifo = tree->path(userApps + "a-fifo.desktop");
+        QDir().mkpath(tree->path(userApps));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), tree->path(userApps + "b-zero.desktop")));
+        tree->write(userApps + "c-large.desktop",
+                    "[Desktop Entry]\nType=Application\nName=Large\nExec=large %u\n"
+                    "MimeType=text/html;\n" +
+                        QByteArray(int(help::largestSettingsFile), '#'));
+        tree->writeEntry(userApps + "d-plain.desktop", "Plain", "plain %u",
+                         "MimeType=text/html;\n");
+        // The FIFO named as the default, too.
+        tree->writeDefault(userList, "text/html", "a-fifo.desktop");
+        Watchdog watchdog(5, [&] {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        });
+        const help::DesktopClassesRoot root;
+        const auto found = root.defaultValue(QStringLiteral(".htm"));
+        QVERIFY2(watchdog.stop(), "the lookup waited on a FIFO");
+        QCOMPARE(found, QStringLiteral("d-plain.desktop"));
+        QCOMPARE(root.defaultValue(QStringLiteral("a-fifo.desktop")), std::nullopt);
+        QCOMPARE(root.defaultValue(QStringLiteral("c-large.desktop")), std::nullopt);
     }
 };
 

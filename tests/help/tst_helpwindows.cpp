@@ -1,13 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "fakeclassesroot.h"
 #include "help/defaultprogram.h"
+#include "help/desktopassociations.h"
 #include "help/tform5.h"
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
 #include "layoutcheck.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "watchdog.h"
 #include "windowsfixture.h"
 #include "writers/tform4.h"
 #include "xdgtree.h"
@@ -26,8 +29,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+
 #include <QToolButton>
 #include <QUrl>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -469,6 +476,63 @@ private Q_SLOTS:
                 QFileInfo(QStringLiteral("/") + mailName)
                         .lastModified()
                         .secsTo(QDateTime::currentDateTime()) > 60);
+    }
+
+    // A link of the mail's name, planted in a shared folder: the mail
+    // replaces it, and the file it led to is left as it was.
+    void feedbackMailReplacesALinkOfItsName()
+    {
+        const QByteArray theirs("someone else's file\r\n");
+        const QString elsewhere = site->write(QStringLiteral("other/theirs.txt"), theirs);
+        QVERIFY(QFile::link(elsewhere, site->file(mailName)));
+        QTest::mouseClick(OKRightDlg->Button1, Qt::LeftButton);
+        QCOMPARE(TestSite::read(elsewhere), theirs);
+        QVERIFY(!QFileInfo(site->file(mailName)).isSymLink());
+        QCOMPARE(writtenMail(), platform::joinListText(mailLines).toLatin1());
+        QCOMPARE(desktop.opened, QList<QUrl>({QUrl::fromLocalFile(site->file(mailName))}));
+    }
+
+    // The desktop's association list as a FIFO, or a link to an endless
+    // device: On-line Help passes over it to the next list and opens the
+    // browser, without waiting on the FIFO or filling the memory. Should it
+    // wait, the watchdog writes to the FIFO and the test fails.
+    void anAssociationListThatIsNoFileIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("larger than any such list") << "large";
+    }
+    void anAssociationListThatIsNoFileIsPassedOver()
+    {
+        QFETCH(QString, kind);
+        tree->makeRecorderTheBrowser();
+        // Would the large list be read, another program would start.
+        tree->writeEntry(XdgTree::userApplications() + QStringLiteral("other.desktop"),
+                         QStringLiteral("Other"), QStringLiteral("true %u"));
+        // The recorder is named in the system's list; the user's is odd.
+        tree->writeDefault(XdgTree::systemConfig() + QStringLiteral("mimeapps.list"),
+                           QStringLiteral("text/html"), QStringLiteral("recorder.desktop"));
+        const QString userList =
+            tree->path(XdgTree::userConfig() + QStringLiteral("mimeapps.list"));
+        QVERIFY(QFile::remove(userList));
+        const QByteArray name = QFile::encodeName(userList);
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), userList));
+        else
+            tree->write(XdgTree::userConfig() + QStringLiteral("mimeapps.list"),
+                        "[Default Applications]\ntext/html=other.desktop\n" +
+                            QByteArray(int(help::largestSettingsFile), '#'));
+        Watchdog watchdog(5, [&] {
+            const int writer = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        });
+        showModal(OKRightDlg, [&] { QTest::mouseClick(OKRightDlg->Button2, Qt::LeftButton); });
+        QVERIFY2(watchdog.stop(), "On-line Help waited on the association list");
+        QCOMPARE(tree->recorded(), QStringList({OKRightDlg->Edit1->text()}));
     }
 
     void usefulLinksBox()

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/defaultprogram.h"
 #include "help/desktopassociations.h"
 #include "xdgtree.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 // Starting the desktop's default program for pages for real: a recording
@@ -55,6 +57,29 @@ private Q_SLOTS:
         QVERIFY2(recorded, "the recording program did not run");
         QCOMPARE(*recorded, before + QStringList(argument));
         QVERIFY(!QFile::exists(tree.path(QStringLiteral("pwned"))));
+    }
+
+    // An entry that asks for a terminal starts in the user's terminal
+    // emulator, which gets the program and each argument whole.
+    void aTerminalProgramStartsInTheTerminalEmulator()
+    {
+        XdgTree tree;
+        const QString terminal = tree.recorder(QStringLiteral("terminal bin/x-terminal-emulator"));
+        tree.writeEntry(XdgTree::userApplications() + QStringLiteral("recorder.desktop"),
+                        QStringLiteral("Text Browser"), QStringLiteral("lynx -nopause %u"),
+                        "Terminal=true\nMimeType=text/html;\n");
+        tree.writeDefault(XdgTree::userConfig() + QStringLiteral("mimeapps.list"),
+                          QStringLiteral("text/html"), QStringLiteral("recorder.desktop"));
+        XdgTree::set("RECORD_FILE", tree.recordFile());
+        const QByteArray path = qgetenv("PATH");
+        XdgTree::set("PATH",
+                     QFileInfo(terminal).path() + QLatin1Char(':') + QString::fromLocal8Bit(path));
+        const QString page = QStringLiteral("/srv/a page; $(id).htm");
+        help::openWithDefaultProgram(help::DesktopClassesRoot(), QStringLiteral("htm"), page);
+        const auto recorded = tree.recorded();
+        qputenv("PATH", path);
+        QVERIFY2(recorded, "the terminal emulator did not run");
+        QCOMPARE(*recorded, (QStringList{"-e", "lynx", "-nopause", page}));
     }
 
     void nothingStartsWithoutAProgram_data()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakeclassesroot.h"
 #include "help/commandline.h"
 #include "help/defaultprogram.h"
@@ -251,6 +252,14 @@ private Q_SLOTS:
                            entry + "=Browser", entry + "\\DefaultIcon=web",
                            entry + "\\DesktopFile=/apps/b.desktop"}
             << launch("b", {"--icon", "web", "Browser", "/apps/b.desktop", "x y.htm"});
+        QTest::newRow("an entry that runs in a terminal")
+            << QStringList{typeKey + "=" + entry, entry + "\\shell\\open\\command=lynx -nopause %u",
+                           entry + "\\Terminal=true"}
+            << launch("x-terminal-emulator", {"-e", "lynx", "-nopause", "x y.htm"});
+        QTest::newRow("an entry that does not")
+            << QStringList{typeKey + "=" + entry, entry + "\\shell\\open\\command=b %u",
+                           entry + "\\Terminal=false"}
+            << launch("b", {"x y.htm"});
         QTest::newRow("nothing registered") << QStringList{} << std::optional<Launch>();
         QTest::newRow("a class without a command")
             << QStringList{typeKey + "=htmlfile"} << std::optional<Launch>();

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # underx.sh COMMAND [ARG...]: runs a test on a private X server of its own,
 # with the desktop's opener at hand. Exits 77 (skipped) where either is
 # missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "panes/longlines.h"
 #include "panes/panetext.h"
 #include "panes/previewfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -20,6 +21,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Answer;
 
@@ -114,6 +118,27 @@ private Q_SLOTS:
         showPages({page});
         Form1->Save1->trigger();
         QCOMPARE(TestSite::read(page), withCrLf(original));
+    }
+
+    // The page turned into a FIFO after it was shown (a page another
+    // program reads as it is written): Save writes into it, and it stays a
+    // FIFO.
+    void saveWritesIntoAFifoInPlace()
+    {
+        const QString page = site->write(QStringLiteral("page.htm"), "<p>page</p>");
+        showPages({page});
+        const QByteArray name = QFile::encodeName(page);
+        QVERIFY(QFile::remove(page));
+        QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(handle >= 0);
+        QFile reader;
+        QVERIFY(reader.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        Form1->Save1->trigger();
+        QCOMPARE(reader.readAll(), QByteArray("<p>page</p>"));
+        struct stat status = {};
+        QCOMPARE(::lstat(name.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
     }
 
     void typingMarksThePageUnsavedAndSaveClearsIt()
@@ -382,6 +407,8 @@ private Q_SLOTS:
         QDir::setCurrent(QDir::tempPath());
         Form1->OpenFileForEditingButton->click();
         QCOMPARE(TestSite::read(saved), platform::toCrLf(code).toUtf8());
+        // The code's last line ends with its CR LF, as every line does.
+        QVERIFY(TestSite::read(saved).endsWith("</HTML>\r\n"));
         QVERIFY(!Form3->RichEdit1->textCursor().hasSelection());
         QCOMPARE(QDir::currentPath(), site->path());
     }

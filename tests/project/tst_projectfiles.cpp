@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "platform/errors.h"
+#include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
@@ -270,8 +273,9 @@ private Q_SLOTS:
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
     }
 
-    // Reading /proc/self/mem from its start fails, for root too: a project
-    // file that exists but cannot be read.
+    // A project file that exists but cannot be read, whoever runs the
+    // program: one past the largest file the program reads (sparse, so it
+    // takes no room).
     void aFileThatCannotBeRead_data()
     {
         QTest::addColumn<QString>("unreadable");
@@ -287,25 +291,67 @@ private Q_SLOTS:
         QFETCH(QString, unreadable);
         QFETCH(QStringList, pagesAfter);
         QFETCH(QStringList, descriptionsAfter);
-        const QString unreadableFile = QStringLiteral("/proc/self/mem");
-        QFile probe(unreadableFile);
-        if (!QFileInfo(unreadableFile).isFile() || !probe.open(QIODevice::ReadOnly) ||
-            (probe.readAll(), probe.error() == QFileDevice::NoError))
-            QSKIP("no file here that exists and cannot be read");
         site->write(QStringLiteral("l1"), "x\r\ny\r\n");
         site->write(QStringLiteral("l2"), "X\r\nY\r\n");
-        QFile::remove(site->file(unreadable));
-        QVERIFY(QFile::link(unreadableFile, site->file(unreadable)));
+        QFile tooLarge(site->file(unreadable));
+        QVERIFY(tooLarge.resize(platform::largestFileToRead + 1));
+        QString readError;
+        try {
+            platform::readFileBytes(unreadable);
+        } catch (const platform::PlatformError &error) {
+            readError = error.message();
+        }
+        QVERIFY(readError.startsWith(QStringLiteral("Cannot open file %1: ").arg(unreadable)));
         setLists({"a"}, {"A"});
         Form1->ListBox1->selectRow(0);
         Form1->ListBox2->selectRow(0);
-        prompter.expectError(QStringLiteral("Cannot open file %1.").arg(unreadable));
+        prompter.expectError(platform::withFullStop(readError));
         QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
         verifyLists(pagesAfter, descriptionsAfter);
         if (unreadable == QLatin1String("l2")) {
             QCOMPARE(Form1->ListBox1->selectedRow(), -1);
             QCOMPARE(Form1->ListBox2->selectedRow(), -1);
         }
+    }
+
+    // A link named l1 or l2 may have been put there by anyone who can write
+    // the folder, to have the program read or overwrite another's file.
+    // Loading refuses it, saying why, before either list changes; saving
+    // replaces the link by a file and leaves what it led to alone.
+    void linksAsProjectFiles_data()
+    {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("l1") << "l1";
+        QTest::newRow("l2") << "l2";
+    }
+
+    void linksAsProjectFiles()
+    {
+        QFETCH(QString, linked);
+        const QByteArray theirs("someone else's\r\nfile\r\n");
+        const QString elsewhere = site->write(QStringLiteral("other/theirs.txt"), theirs);
+        site->write(QStringLiteral("l1"), "x\r\ny\r\n");
+        site->write(QStringLiteral("l2"), "X\r\nY\r\n");
+        QFile::remove(site->file(linked));
+        QVERIFY(QFile::link(elsewhere, site->file(linked)));
+
+        setLists({"a"}, {"A"});
+        prompter.expectError(QStringLiteral("Cannot open file %1: it is a symbolic link, and the "
+                                            "program reads its own files only as files of their "
+                                            "own.")
+                                 .arg(linked));
+        QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
+        verifyLists({"a"}, {"A"});
+
+        prompter.answerConfirm(
+            Answer::Yes,
+            QStringLiteral("A previous project file exists. Do you want to replace it?"));
+        QTest::mouseClick(Form1->SaveProjectButton, Qt::LeftButton);
+        QCOMPARE(TestSite::read(elsewhere), theirs);
+        QVERIFY(!QFileInfo(site->file(linked)).isSymLink());
+        QCOMPARE(TestSite::read(l1()), QByteArray("a\r\n"));
+        QCOMPARE(TestSite::read(l2()), QByteArray("A\r\n"));
+        QCOMPARE(TestSite::entries(site->path()), (QStringList{"l1", "l2", "other"}));
     }
 
     // The current directory removed from under the program: no file can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the program's windows into the states worth looking at and saves a
 // picture of each: the main window empty, the chooser on a site, the main
 // window after taking every page's title, after writing the table of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
@@ -345,6 +346,8 @@ private Q_SLOTS:
 
         const auto kind = choice == 0 ? writers::CodeKind::Toc : writers::CodeKind::MenuWithButton;
         QCOMPARE(TestSite::read(savedPath), expectedCode(kind, pages, titles, sitePath() + '/'));
+        // Each line ending in CR LF, the last included.
+        QVERIFY(TestSite::read(savedPath).endsWith("</HTML>\r\n"));
         if (choice == 0)
             QVERIFY(TestSite::read(savedPath).contains("<a href=\"b.htm\">Beta</a><br>"));
         else
@@ -570,6 +573,29 @@ private Q_SLOTS:
             click(WizardForm->BitBtn4);
         });
         QCOMPARE(Form2->folder(), startFolder);
+    }
+
+    // An empty name is refused before anything is written: no hidden
+    // ".htm" in the folder, the wizard on its last page.
+    void anEmptyNameIsRefused()
+    {
+        runWizard([&] {
+            throughToPage4(sitePath(), 0);
+            const QStringList before = TestSite::entries(sitePath());
+            WizardForm->Edit1->clear();
+            prompter.expectPlain(QStringLiteral("Please enter a file name."));
+            click(WizardForm->FinishButton);
+            QVERIFY(prompter.allAnswered());
+            QVERIFY(WizardForm->isVisible());
+            QCOMPARE(WizardForm->PageControl1->currentWidget(), WizardForm->CreatePage);
+            QCOMPARE(TestSite::entries(sitePath()), before);
+            QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral(".htm"))));
+            // A name typed then, Finish saves it.
+            QTest::keyClicks(WizardForm->Edit1, QStringLiteral("named.htm"));
+            prompter.onModal();
+            click(WizardForm->FinishButton);
+        });
+        QVERIFY(TestSite::read(sitePath("named.htm")).contains("<a href=\"A.html\">Alpha</a><br>"));
     }
 
     void aNameCompletedOnceIsTakenAsItStandsOnRetry()

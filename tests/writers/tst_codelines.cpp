@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "writers/codelines.h"
@@ -37,6 +38,17 @@ template <typename Command> QString errorOf(Command &&command)
     return {};
 }
 
+// The lines of a generated text, every one of which, the last included, ends
+// with a line break.
+QStringList linesOf(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (!text.endsWith(QLatin1Char('\n')))
+        return {QStringLiteral("(no line break at the end)")};
+    return text.chopped(1).split(QLatin1Char('\n'));
+}
+
 QString head()
 {
     return QStringLiteral("<HTML>\r\n<!--start-->\r\n");
@@ -62,8 +74,40 @@ private Q_SLOTS:
             writers::menuEntryLine(QStringLiteral("/site/a b.htm"), QStringLiteral("A & \"B\"")),
             QStringLiteral("<OPTION VALUE=\"/site/a b.htm\">A & \"B\"</option>"));
         QCOMPARE(writers::arrayElement(QStringLiteral("say \"hi\"\\"), false),
-                 QStringLiteral("\"say \"hi\"\\\","));
+                 QStringLiteral("\"say \\\"hi\\\"\\\\\","));
         QCOMPARE(writers::arrayElement(QString(), true), QStringLiteral("\"\""));
+        // An address in HTML, with "&" as "&amp;"; the description as it is.
+        QCOMPARE(writers::tocLinkLine(QStringLiteral("a&b.htm"), QStringLiteral("A &amp; B")),
+                 QStringLiteral("<a href=\"a&amp;b.htm\">A &amp; B</a><br>"));
+        QCOMPARE(writers::menuEntryLine(QStringLiteral("/s/x&copy.htm"), QStringLiteral("&")),
+                 QStringLiteral("<OPTION VALUE=\"/s/x&amp;copy.htm\">&</option>"));
+    }
+
+    // What stands between the double quotes of an array's element reads back,
+    // as JavaScript, as the text.
+    void jsStringContent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("content");
+        QTest::newRow("plain, markup and other signs") << "Caf\u00e9 & <b>'x'</b> 100%"
+                                                       << "Caf\u00e9 & <b>'x'</b> 100%";
+        QTest::newRow("double quote") << "say \"hi\""
+                                      << "say \\\"hi\\\"";
+        QTest::newRow("backslash") << "C:\\dir\\"
+                                   << "C:\\\\dir\\\\";
+        QTest::newRow("backslash before a quote") << "\\\""
+                                                  << "\\\\\\\"";
+        QTest::newRow("line and paragraph separators")
+            << QStringLiteral("a\u2028b\u2029c") << "a\\u2028b\\u2029c";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void jsStringContent()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, content);
+        QCOMPARE(writers::jsStringContent(text), content);
     }
 
     void tocBody()
@@ -110,11 +154,14 @@ private Q_SLOTS:
     void menuBodyUsesFullPaths()
     {
         const auto body = writers::menuBody(
-            {"/site/news/a b.htm", "rel\\x.htm"}, {"A", "X"}, [](const QString &entry) {
+            {"/site/news/a b.htm", "rel\\x.htm"}, {"A", "X"},
+            [](const QString &entry) {
                 return entry.startsWith(QLatin1Char('/')) ? entry : QStringLiteral("/cwd/") + entry;
-            });
+            },
+            PathStyle::Posix);
+        // The backslash is part of the name there.
         QCOMPARE(body.lines, QStringList({"<OPTION VALUE=\"/site/news/a b.htm\">A</option>",
-                                          "<OPTION VALUE=\"/cwd/rel/x.htm\">X</option>"}));
+                                          "<OPTION VALUE=\"/cwd/rel%5Cx.htm\">X</option>"}));
     }
 
     void joining_data()
@@ -125,13 +172,15 @@ private Q_SLOTS:
         QTest::newRow("with a blank line") << QStringList{"a", "", "b"};
     }
 
-    // Whole lines: no blank line at either join, none at the end.
+    // Whole lines: no blank line at either join, none at the end, and a line
+    // break after the last.
     void joining()
     {
         QFETCH(QStringList, body);
         const QString text = writers::joinedPaneText(head(), body, tail());
-        QCOMPARE(text.split(QLatin1Char('\n')), QStringList({"<HTML>", "<!--start-->"}) + body +
-                                                    QStringList({"<!--end-->", "</HTML>"}));
+        QVERIFY(text.endsWith(QLatin1String("</HTML>\n")));
+        QCOMPARE(linesOf(text), QStringList({"<HTML>", "<!--start-->"}) + body +
+                                    QStringList({"<!--end-->", "</HTML>"}));
     }
 
     // The joins are made in one pass over the text; they must give what
@@ -149,7 +198,10 @@ private Q_SLOTS:
             return text;
         };
         const auto splitAndJoin = [](const QString &text) {
-            return platform::splitListText(text).join(QLatin1Char('\n'));
+            QString joined;
+            for (const QString &line : platform::splitListText(text))
+                joined += line + QLatin1Char('\n');
+            return joined;
         };
         for (int round = 0; round < 20000; ++round) {
             const QString head = someText(), tail = someText(), bodyText = someText();
@@ -183,7 +235,7 @@ private Q_SLOTS:
                            ")",
                            "MyTitles=new Array(",
                            "\"A\",",
-                           "\"say \"B\"\"",
+                           "\"say \\\"B\\\"\"",
                            ")"};
         QTest::newRow("more titles than pages")
             << QStringList{"/site/a.htm"} << QStringList{"A", "B"}
@@ -202,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         const QStringList addresses =
             writers::arrayAddressBody(pages, QStringLiteral("/site/"), PathStyle::Posix);
-        QCOMPARE(writers::arrayPaneText(addresses, descriptions).split(QLatin1Char('\n')), lines);
+        QCOMPARE(linesOf(writers::arrayPaneText(addresses, descriptions)), lines);
     }
 
     void temporaryFileRoundTrip_data()

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addresses the writers put into links, for page names that hold the
 // characters a browser reads as something else than a name. Such a name used
 // to give a link that reached no page ("#" began a fragment, "?" a query, "%"
-// an escape, a double quote ended the attribute or the string).
+// an escape, a double quote ended the attribute or the string, "&" began a
+// character reference in HTML, a backslash was taken for a separator, and a
+// colon in the first segment for a scheme).
 #include "writers/codelines.h"
 #include "writers/linkpaths.h"
 
@@ -18,12 +21,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("address");
-        // Byte for byte what they always gave: spaces, "&", angle brackets,
-        // letters outside ASCII, and "+", "=" and ";" are left alone.
+        // Byte for byte what they always gave: spaces, angle brackets,
+        // letters outside ASCII, and "+", "=" and ";" are left alone; "&" is
+        // left alone in the address (the arrays) and written "&amp;" in HTML.
         QTest::newRow("plain") << "a.htm"
                                << "a.htm";
         QTest::newRow("space, ampersand, angle brackets") << "a & <b> c.htm"
                                                           << "a & <b> c.htm";
+        QTest::newRow("ampersand") << "a&b.htm"
+                                   << "a&b.htm";
+        QTest::newRow("what reads as a reference") << "x&copy.htm"
+                                                   << "x&copy.htm";
+        QTest::newRow("a reference already") << "a&amp;b.htm"
+                                             << "a&amp;b.htm";
+        QTest::newRow("colon after the first segment") << "colon:page.htm"
+                                                       << "colon:page.htm";
         QTest::newRow("outside ASCII") << "Café ü–.htm"
                                        << "Café ü–.htm";
         QTest::newRow("other punctuation") << "a+b=c;d'e,f!(g)@h$~.htm"
@@ -45,36 +57,83 @@ private Q_SLOTS:
             << QStringLiteral("a\x7f\u0085.htm") << "a%7F%C2%85.htm";
         QTest::newRow("all at once") << "%#?\".htm"
                                      << "%25%23%3F%22.htm";
+        // A backslash is part of a name on this system.
+        QTest::newRow("backslash") << "back\\slash.htm"
+                                   << "back%5Cslash.htm";
+        QTest::newRow("backslash and percent") << "\\100%.htm"
+                                               << "%5C100%25.htm";
     }
 
-    // The same address in the table of contents, both menus and the arrays.
+    // The same address in the table of contents, both menus and the arrays;
+    // in the HTML ones with "&" as "&amp;".
     void addresses()
     {
         QFETCH(QString, name);
         QFETCH(QString, address);
         const QString page = QStringLiteral("/site/sub/") + name;
         const QString base = QStringLiteral("/site/");
+        QString inHtml = address;
+        inHtml.replace(QLatin1String("&"), QLatin1String("&amp;"));
 
         const writers::ScratchList toc =
             writers::tocBody({page}, {QStringLiteral("D")}, base, PathStyle::Posix);
         QCOMPARE(toc.lines,
-                 QStringList{QStringLiteral("<a href=\"sub/%1\">D</a><br>").arg(address)});
+                 QStringList{QStringLiteral("<a href=\"sub/%1\">D</a><br>").arg(inHtml)});
 
-        const writers::ScratchList menu =
-            writers::menuBody({page}, {QStringLiteral("D")}, [](const QString &p) { return p; });
+        const writers::ScratchList menu = writers::menuBody(
+            {page}, {QStringLiteral("D")}, [](const QString &p) { return p; }, PathStyle::Posix);
         QCOMPARE(
             menu.lines,
-            QStringList{QStringLiteral("<OPTION VALUE=\"/site/sub/%1\">D</option>").arg(address)});
+            QStringList{QStringLiteral("<OPTION VALUE=\"/site/sub/%1\">D</option>").arg(inHtml)});
 
         QCOMPARE(writers::arrayAddressBody({page}, base, PathStyle::Posix),
                  QStringList{QStringLiteral("\"sub/%1\"").arg(address)});
 
-        // Under the Windows style too, after the slash conversion.
+        // Under the Windows style too, after the slash conversion, for the
+        // names that style can hold.
+        if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+            return;
         QCOMPARE(writers::linkPath(QStringLiteral("D:\\site\\"),
                                    QStringLiteral("D:\\site\\sub\\") + name, PathStyle::Windows),
                  QStringLiteral("sub/") + address);
-        QCOMPARE(writers::menuAddress(QStringLiteral("D:\\site\\") + name),
+        QCOMPARE(writers::menuAddress(QStringLiteral("D:\\site\\") + name, PathStyle::Windows),
                  QStringLiteral("D:/site/") + address);
+    }
+
+    // A relative address whose first segment holds a colon would be read as
+    // a scheme ("colon:" like "mailto:"): it starts with "./" instead. A
+    // colon further on, or in a full path, changes nothing.
+    void aColonInTheFirstSegment_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("page beside the base") << "/site/"
+                                              << "/site/colon:page.htm"
+                                              << "./colon:page.htm";
+        QTest::newRow("folder beside the base") << "/site/"
+                                                << "/site/a:b/c.htm"
+                                                << "./a:b/c.htm";
+        QTest::newRow("colon in a later segment") << "/site/"
+                                                  << "/site/sub/a:b.htm"
+                                                  << "sub/a:b.htm";
+        QTest::newRow("up first") << "/site/sub/"
+                                  << "/site/a:b.htm"
+                                  << "../a:b.htm";
+        QTest::newRow("full path") << ""
+                                   << "/site/a:b.htm"
+                                   << "/site/a:b.htm";
+        QTest::newRow("relative entry") << "/site/"
+                                        << "x:y.htm"
+                                        << "./x:y.htm";
+    }
+
+    void aColonInTheFirstSegment()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, target);
+        QFETCH(QString, link);
+        QCOMPARE(writers::linkPath(base, target, PathStyle::Posix), link);
     }
 
     // The description is never encoded, and the slash conversion stays what
@@ -87,6 +146,18 @@ private Q_SLOTS:
         QCOMPARE(toc.lines, QStringList{"<a href=\"a%23.htm\">100% \"#1\"?</a><br>"});
         QCOMPARE(writers::removeTheBackSlash(QStringLiteral("D:\\a#?%\".htm")),
                  QStringLiteral("D:/a#?%\".htm"));
+        // Not under the Posix style either: the published conversion does
+        // what it always did, only the addresses keep the backslash.
+        QCOMPARE(writers::removeTheBackSlash(QStringLiteral("/s/back\\slash.htm")),
+                 QStringLiteral("/s/back/slash.htm"));
+        const writers::ScratchList withMarkup =
+            writers::tocBody({QStringLiteral("/s/a&b.htm")}, {QStringLiteral("A &amp; <b>B</b>")},
+                             QStringLiteral("/s/"), PathStyle::Posix);
+        QCOMPARE(withMarkup.lines, QStringList{"<a href=\"a&amp;b.htm\">A &amp; <b>B</b></a><br>"});
+        // The Windows style keeps its own rule: a drive is no scheme to it.
+        QCOMPARE(
+            writers::linkPath(QString(), QStringLiteral("D:\\site\\a.htm"), PathStyle::Windows),
+            QStringLiteral("D:/site/a.htm"));
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/linkpaths.h"
 #include "writers/tempfile.h"
 
@@ -81,7 +82,7 @@ private Q_SLOTS:
               "../../x/c/p.htm");
         posix("posix spaces and signs", "/my site/", "/my site/a & \"b\" <c>.htm",
               "a & %22b%22 <c>.htm");
-        posix("posix colon is a character", "/site/", "/site/a:b/c.htm", "a:b/c.htm");
+        posix("posix colon is a character", "/site/", "/site/a:b/c.htm", "./a:b/c.htm");
     }
 
     void linkPath()

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
+#include "panes/textpane.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
@@ -98,9 +100,14 @@ QStringList tailLines(Writer writer)
     return {};
 }
 
+// The output pane's lines; generated code ends with a line break, as each of
+// its lines does.
 QStringList paneLines()
 {
-    return Form1->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+    const QString text = panes::paneText(Form1->RichEdit1);
+    if (!text.endsWith(QLatin1Char('\n')))
+        return {QStringLiteral("(no line break at the end)")};
+    return text.chopped(1).split(QLatin1Char('\n'));
 }
 
 QStringList scratchLines()
@@ -177,7 +184,8 @@ private Q_SLOTS:
 
     // A page in a subfolder, names with spaces and letters outside ASCII, and
     // a description with the characters HTML gives a meaning to: all reach
-    // the lines unchanged, through the temporary file too.
+    // the lines, through the temporary file too, unchanged but for "&" in an
+    // address in HTML ("&amp;") and what would end an array's string.
     void everyEntryWritesItsCode()
     {
         QFETCH(QString, entry);
@@ -192,12 +200,14 @@ private Q_SLOTS:
         switch (writer) {
         case Writer::Toc:
             body << "<a href=\"index.htm\">Home</a><br>"
-                 << "<a href=\"sub dir/\u00e4 & b.htm\">" + second + "</a><br>";
+                 << "<a href=\"sub dir/\u00e4 &amp; b.htm\">" + second + "</a><br>";
             break;
         case Writer::MenuWithButton:
         case Writer::MenuWithoutButton:
             body << "<OPTION VALUE=\"" + index + "\">Home</option>"
-                 << "<OPTION VALUE=\"" + sub + "\">" + second + "</option>";
+                 << "<OPTION VALUE=\"" +
+                        QString(sub).replace(QLatin1String("&"), QLatin1String("&amp;")) + "\">" +
+                        second + "</option>";
             break;
         case Writer::Arrays:
             body << "\"index.htm\","
@@ -207,8 +217,13 @@ private Q_SLOTS:
         QStringList expected = headLines(writer) + body + tailLines(writer);
         if (writer == Writer::Arrays)
             expected = QStringList{
-                "MyURLs=new Array(" + body[0], body[1], ")", "MyTitles=new Array(", "\"Home\",",
-                "\"" + second + "\"",          ")"};
+                "MyURLs=new Array(" + body[0],
+                body[1],
+                ")",
+                "MyTitles=new Array(",
+                "\"Home\",",
+                "\"" + QString(second).replace(QLatin1String("\""), QLatin1String("\\\"")) + "\"",
+                ")"};
 
         run(qPrintable(entry));
         QCOMPARE(paneLines(), expected);
@@ -251,7 +266,6 @@ private Q_SLOTS:
             paths << site->file(QStringLiteral("p%1.htm").arg(i));
         setProject(paths, paths);
         run(qPrintable(entry));
-        QCOMPARE(Form1->RichEdit1->blockCount(), lines);
         QCOMPARE(paneLines().size(), lines);
         QVERIFY(QFile::exists(tempFile()));
         QCOMPARE(TestSite::read(tempFile()).count("\r\n"), pages);
@@ -356,6 +370,23 @@ private Q_SLOTS:
         QCOMPARE(firstFile.count("\r\n"), 2);
         // The page list's own order, not sorted.
         QVERIFY(firstFile.indexOf("b.htm") < firstFile.indexOf("a.htm"));
+    }
+
+    // A link named 1.tmp, put there by anyone who may write the project
+    // directory: the writer replaces it by its own file and never writes,
+    // or reads back, what it leads to.
+    void aLinkNamed1TmpIsReplaced()
+    {
+        const QByteArray theirs("someone else's file\r\n");
+        const QString elsewhere = site->write(QStringLiteral("other/theirs.txt"), theirs);
+        QVERIFY(QFile::link(elsewhere, tempFile()));
+        setProject({site->file(QStringLiteral("a.htm"))}, {"A"});
+        run("WriteCodeButton");
+        QCOMPARE(TestSite::read(elsewhere), theirs);
+        QVERIFY(!QFileInfo(tempFile()).isSymLink());
+        QVERIFY(TestSite::read(tempFile()).contains("a.htm"));
+        QVERIFY(Form1->RichEdit1->toPlainText().contains(QStringLiteral("a.htm")));
+        QVERIFY(!Form1->RichEdit1->toPlainText().contains(QStringLiteral("someone else")));
     }
 
     // The code of a large project goes into the pane a piece at a time: the

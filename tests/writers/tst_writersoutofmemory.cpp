@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writers' work on several threads when memory runs out on the window's
 // thread: the command fails with std::bad_alloc, which the window turns into
 // its "Out of memory." box, and every thread it started has ended; the

@@ -232,7 +232,7 @@ void replaceInPane(QPlainTextEdit *pane, FindReplaceDialog &dialog,
     // changed, and the dialog shows the progress and takes no clicks.
     const bool long_ = text.size() >= kLongReplace;
     // Held input is delivered while the dialog still refuses clicks.
-    const auto endLongWork = qScopeGuard([&] {
+    auto endLongWork = qScopeGuard([&] {
         if (long_)
             dialog.endLongWork();
     });
@@ -264,8 +264,12 @@ void replaceInPane(QPlainTextEdit *pane, FindReplaceDialog &dialog,
         else
             putReplaceAll(pane, change, what.size(), replacement);
     }
-    if (heldInput)
+    if (long_) {
         heldInput->deliver();
+        // The dialog is itself again for the message that ends the command.
+        endLongWork.dismiss();
+        dialog.endLongWork();
+    }
     // The last pass: its search finds nothing behind the caret and says so.
     search();
 }

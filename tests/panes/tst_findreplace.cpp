@@ -523,6 +523,9 @@ private Q_SLOTS:
         if (refused) {
             QCOMPARE(this->text(), text);
             QVERIFY(!modified());
+            // A refusal on a long text leaves the dialog ready again.
+            QVERIFY(dialog->ReplaceAllButton->isEnabled());
+            QVERIFY(!dialog->Progress->isVisible());
         } else {
             QCOMPARE(this->text(), QString(text).remove(QLatin1Char('\n')));
             QVERIFY(wrapsAnywhere());

@@ -4,6 +4,7 @@
 // The large files are sparse: they cost no disk.
 #include "app/tform1.h"
 #include "editor/tform3.h"
+#include "panes/findreplacedialog.h"
 #include "panes/longlines.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -254,6 +256,13 @@ private Q_SLOTS:
             QCOMPARE(preview->document()->characterCount() - 1, int(lineLength));
             QCOMPARE(preview->blockCount(), 1);
             QVERIFY(wrapsAnywhere(preview));
+            // Find Next reaches the end of the line.
+            Form1->Find1Click();
+            Form1->FindDialog1->FindText->setText(QString::fromLatin1(tail));
+            Form1->FindDialog1->FindNextButton->click();
+            QCOMPARE(preview->textCursor().selectionStart(), int(lineLength - tail.size()));
+            QCOMPARE(preview->textCursor().selectedText(), QString::fromLatin1(tail));
+            Form1->FindDialog1->CancelButton->click();
             Form1->Save1Click();
         } else {
             QCOMPARE(preview->toPlainText(), QStringLiteral("<title>Small</title>\n"));

@@ -36,6 +36,9 @@ public:
     ~Descriptor() { close(); }
     Descriptor(const Descriptor &) = delete;
     Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor(Descriptor &&other) noexcept
+        : handle_(std::exchange(other.handle_, -1))
+    {}
     Descriptor &operator=(Descriptor &&other) noexcept
     {
         if (this != &other) {
@@ -73,6 +76,10 @@ struct Plan
     bool existed = false;      // something has the name now
     bool keepsOldFile = false; // the new file takes the old one's owner and mode
     struct stat old = {};
+    // The new file, written without a name where the file system allows it,
+    // until it is given one beside the target just before it takes the
+    // target's name.
+    Descriptor unnamed;
     QByteArray written; // the new file beside the target, until it takes its name
     QByteArray oldKept; // a second name of what had the name, to put it back
 };
@@ -85,6 +92,13 @@ PlatformError refused(const Plan &plan, const QString &reason)
 PlatformError refused(const Plan &plan, int errorNumber)
 {
     return refused(plan, systemReason(errorNumber));
+}
+
+// Why a write-protected file or folder cannot be written: a read-only file
+// system (a stick mounted so) says so rather than "Permission denied".
+int whyProtected(const QByteArray &path)
+{
+    return ::access(path.constData(), W_OK) != 0 && errno == EROFS ? EROFS : EACCES;
 }
 
 QByteArray folderOf(const QByteArray &path)
@@ -166,7 +180,7 @@ Plan planFor(const FileToWrite &file)
         plan.existed = true;
         plan.old = reached;
         if (isWriteProtected(file.path))
-            throw refused(plan, EACCES);
+            throw refused(plan, whyProtected(name));
         return plan;
     }
     const std::optional<QByteArray> target = ownFile ? name : whereLinksLead(name);
@@ -186,7 +200,10 @@ Plan planFor(const FileToWrite &file)
         if (S_ISDIR(status.st_mode)) {
             throw refused(plan, EISDIR);
         } else if (S_ISREG(status.st_mode)) {
-            plan.keepsOldFile = true;
+            // The program's own file is not handed to whoever else made one
+            // of that name (in a shared folder, say), who could then change
+            // it before it is read back.
+            plan.keepsOldFile = !ownFile || status.st_uid == ::geteuid();
             // Every name of a page sees the new bytes, as the user expects
             // of a page they keep under several names. The program's own
             // files are files of their own.
@@ -206,11 +223,11 @@ Plan planFor(const FileToWrite &file)
     // file it names.
     const bool isLink = plan.existed && S_ISLNK(plan.old.st_mode);
     if (plan.existed && !isLink && isWriteProtected(QFile::decodeName(plan.target)))
-        throw refused(plan, EACCES);
+        throw refused(plan, whyProtected(plan.target));
     if (plan.way == Way::Replace) {
         const QByteArray folder = folderOf(plan.target);
         if (isWriteProtected(QFile::decodeName(folder)))
-            throw refused(plan, EACCES);
+            throw refused(plan, whyProtected(folder));
         if (namesCannotBeReplacedIn(folder))
             throw refused(plan, EPERM);
     }
@@ -268,7 +285,16 @@ bool withinFileSizeLimit(qint64 size)
            rlim_t(size) <= limit.rlim_cur;
 }
 
-bool writeBeside(Plan &plan)
+// The new file's bytes, its owner and mode, on the disk.
+bool fill(const Plan &plan, int handle)
+{
+    if (plan.keepsOldFile)
+        takeOwnerAndMode(handle, plan.old);
+    return writeAll(handle, plan.file->bytes) && synced(handle);
+}
+
+// The new file under a name of its own beside the target.
+bool writeNamedBeside(Plan &plan)
 {
     Descriptor handle;
     plan.written = unusedNameBeside(plan.target, [&](const QByteArray &candidate) {
@@ -279,9 +305,58 @@ bool writeBeside(Plan &plan)
     });
     if (plan.written.isEmpty())
         return false;
-    if (plan.keepsOldFile)
-        takeOwnerAndMode(handle.get(), plan.old);
-    return writeAll(handle.get(), plan.file->bytes) && synced(handle.get()) && handle.close();
+    return fill(plan, handle.get()) && handle.close();
+}
+
+// The system's view of the program's own descriptors, from which a file
+// without a name is linked to one.
+constexpr char descriptorsFolder[] = "/proc/self/fd";
+
+QByteArray nameOfDescriptor(int handle)
+{
+    return QByteArray(descriptorsFolder) + '/' + QByteArray::number(handle);
+}
+
+bool writeBeside(Plan &plan)
+{
+    // Past the limit the first write would end the program (SIGXFSZ), with
+    // half a file beside the old one and the user's unsaved work gone.
+    if (!withinFileSizeLimit(plan.file->bytes.size())) {
+        errno = EFBIG;
+        return false;
+    }
+    // Without a name until it is whole: a save cut short (the program
+    // killed, the power gone) leaves nothing beside the page. A file system
+    // that cannot (or a system without its descriptors to link from) gets a
+    // named file, which only a save that is cut short leaves behind.
+    if (::access(descriptorsFolder, X_OK) == 0) {
+        Descriptor handle(
+            ::open(folderOf(plan.target).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (handle.valid()) {
+            if (!fill(plan, handle.get()))
+                return false;
+            plan.unnamed = std::move(handle);
+            return true;
+        }
+    }
+    return writeNamedBeside(plan);
+}
+
+// Gives an unnamed new file its name beside the target, or writes it anew
+// under one should linking fail.
+bool nameBeside(Plan &plan)
+{
+    if (!plan.unnamed.valid())
+        return true;
+    const QByteArray from = nameOfDescriptor(plan.unnamed.get());
+    plan.written = unusedNameBeside(plan.target, [&](const QByteArray &candidate) {
+        return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, candidate.constData(),
+                        AT_SYMLINK_FOLLOW) == 0
+                   ? 0
+                   : errno;
+    });
+    plan.unnamed.close();
+    return !plan.written.isEmpty() || writeNamedBeside(plan);
 }
 
 void removeName(QByteArray &name)
@@ -445,6 +520,13 @@ void writeFiles(const QList<FileToWrite> &files)
     // ones are dropped and the old ones stay as they were.
     for (Plan &plan : plans) {
         if (plan.way == Way::Replace && !writeBeside(plan)) {
+            const int error = errno;
+            dropAll(plans);
+            throw refused(plan, error);
+        }
+    }
+    for (Plan &plan : plans) {
+        if (plan.way == Way::Replace && !nameBeside(plan)) {
             const int error = errno;
             dropAll(plans);
             throw refused(plan, error);

@@ -32,7 +32,8 @@ enum class AtALink {
 void writeFileBytes(const QString &path, const QByteArray &bytes);
 
 // One of the program's own files: a link of that name is replaced, never
-// followed, and a device or FIFO of that name is refused. Errors name the
+// followed, and a device or FIFO of that name is refused. A file of that name
+// that another user owns is replaced by one of the user's own. Errors name the
 // file as `nameInErrors`.
 void writeOwnFile(const QString &path, const QByteArray &bytes, const QString &nameInErrors);
 

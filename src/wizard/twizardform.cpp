@@ -528,9 +528,10 @@ void TWizardForm::FinishButtonClick()
 
 void TWizardForm::finish()
 {
-    // No name would save a hidden ".htm" that no list of pages shows: the
-    // wizard asks for one and stays on its last page.
-    if (Edit1->text().isEmpty()) {
+    // No name would save a hidden ".htm" that no list of pages shows, and
+    // blanks alone a "   .htm" that looks like no name: the wizard asks for
+    // one and stays on its last page.
+    if (Edit1->text().trimmed().isEmpty()) {
         prompter().plain(this, QStringLiteral("Please enter a file name."));
         Edit1->setFocus();
         return;

@@ -169,6 +169,28 @@ QString percentEncoded(const QString &address, NeedsEncoding needs)
     return encoded;
 }
 
+// A browser drops the blanks at either end of an address before it reads
+// it, so " a.htm" would lead to "a.htm": those blanks are written "%20". The
+// blanks inside stay as they are.
+QString withEndBlanksEncoded(QString address)
+{
+    const auto blank = QLatin1Char(' ');
+    qsizetype leading = 0;
+    while (leading < address.size() && address[leading] == blank)
+        ++leading;
+    if (leading == address.size())
+        return address.replace(blank, QLatin1String("%20"));
+    qsizetype trailing = 0;
+    while (address[address.size() - 1 - trailing] == blank)
+        ++trailing;
+    if (leading == 0 && trailing == 0)
+        return address;
+    QString encoded = QStringLiteral("%20").repeated(leading);
+    encoded += QStringView(address).sliced(leading, address.size() - leading - trailing);
+    encoded += QStringLiteral("%20").repeated(trailing);
+    return encoded;
+}
+
 } // namespace
 
 QString percentEncodedAddress(const QString &address)
@@ -179,8 +201,8 @@ QString percentEncodedAddress(const QString &address)
 QString addressOfPath(const QString &path, PathStyle style)
 {
     if (style == PathStyle::Windows)
-        return percentEncodedAddress(removeTheBackSlash(path));
-    QString address = percentEncoded(path, needsEncodingInPosixName);
+        return withEndBlanksEncoded(percentEncodedAddress(removeTheBackSlash(path)));
+    QString address = withEndBlanksEncoded(percentEncoded(path, needsEncodingInPosixName));
     const qsizetype firstSlash = address.indexOf(QLatin1Char('/'));
     const qsizetype colon = address.indexOf(QLatin1Char(':'));
     if (colon >= 0 && (firstSlash < 0 || colon < firstSlash))

@@ -37,7 +37,8 @@ QString removeTheBackSlash(const QString &text);
 QString percentEncodedAddress(const QString &address);
 
 // The address of a path, written with `style`, that a browser reads back as
-// that path. Windows: every backslash turned into a forward slash, as
+// that path, a blank at either end written "%20" (a browser would drop it).
+// Windows: every backslash turned into a forward slash, as
 // RemoveTheBackSlash does, then percent-encoded. Posix: a backslash is part
 // of a name there, so it is percent-encoded ("%5C") with the rest; and a
 // relative address whose first segment holds a colon, which a browser would

@@ -42,12 +42,15 @@ function findChromium() {
 // the writers percent-encode; names with "&" (written "&amp;" in HTML, so
 // that "&amp;" or "&copy" in a name is not read as a reference); a colon in
 // the first segment of a relative address, which is no scheme once it starts
-// with "./"; and a title holding a double quote and a backslash, which the
-// arrays escape. `link` is a page's address from the site's folder, `up` its
-// address from the subfolder "pages".
+// with "./"; a blank at the start of an address, which a browser would drop;
+// and titles holding double quotes, backslashes, apostrophes and the line
+// separators U+2028 and U+2029, which the arrays escape. `link` is a page's
+// address from the site's folder, `up` its address from the subfolder
+// "pages".
 const encodeName = (name) => name.replace(/[%#?"\\\x00-\x1f\x7f-\x9f]/g, (c) => encodeURIComponent(c));
 const addressOf = (rel) => {
-  const address = rel.split('/').map(encodeName).join('/');
+  const address = rel.split('/').map(encodeName).join('/')
+    .replace(/^ +| +$/g, (blanks) => '%20'.repeat(blanks.length));
   return address.split('/')[0].includes(':') ? `./${address}` : address;
 };
 const root = mkdtempSync(join(tmpdir(), 'zephrane browser '));
@@ -71,6 +74,13 @@ const pages = [
     up: '../colon:top.htm' },
   { path: join(sub, 'quoted.htm'), description: 'Say "hi" \\ back \\', link: 'pages/quoted.htm',
     up: 'quoted.htm' },
+  { path: join(sub, 'separators.htm'), description: "It's \u2028 a \u2029 \"mix\" \\' of \\\"all",
+    link: 'pages/separators.htm', up: 'separators.htm' },
+  // A blank at either end of an address would be dropped by the browser. (One
+  // at the end of a page's name the tests of the writers check: the browser
+  // does not show a file whose name ends "htm " as a page.)
+  { path: join(site, ' lead.htm'), description: 'Blank first', link: addressOf(' lead.htm'),
+    up: '../ lead.htm' },
 ];
 for (const dir of [sub, out, projectDir]) mkdirSync(dir, { recursive: true });
 pages.forEach((page, i) => {

@@ -74,6 +74,12 @@ void writePages(const TestSite &site, bool withLineBreakName = true)
         {"a.htm", "\xef\xbb\xbf<title>a</title>"},
         {"\xc3\xa4pfel.htm", "<title>\xc3\x84pfel</title>"},
         {"line\nbreak.htm", "<title>Line break</title>"},
+        // Names whose addresses are written otherwise than as they stand, and a
+        // title that the arrays escape.
+        {"x&copy.htm", "<title>Say \"hi\" \\ back 'quoted'</title>"},
+        {"back\\slash.htm", "<title>Backslash</title>"},
+        {"colon:page.htm", "<title>Colon</title>"},
+        {" lead.htm", "<title>Blank first</title>"},
         {"shtml", "<title>Exactly shtml</title>"},
         {"page.asp", "<title>ASP</title>"},
         {"page.shtml", "<title>not listed</title>"},
@@ -360,6 +366,12 @@ private Q_SLOTS:
         QVERIFY(!companion.endsWith("\r\n\r\n"));
         QCOMPARE(companion.count('\n'), companion.count("\r\n"));
         QCOMPARE(companion.contains("Home"), titles);
+        // The awkward names as addresses: "&" as "&amp;" in HTML only, the
+        // backslash encoded, and the title escaped in the arrays.
+        QVERIFY(companion.contains("back%5Cslash.htm\""));
+        QVERIFY(companion.contains(writer == Writer::Arrays ? "x&copy.htm\"" : "x&amp;copy.htm\""));
+        if (writer == Writer::Arrays && titles)
+            QVERIFY(companion.contains("\"Say \\\"hi\\\" \\\\ back 'quoted'\""));
         if (mask.isEmpty()) {
             QCOMPARE(companion.contains("Exactly shtml"), titles);
             QVERIFY(!companion.contains("not listed"));
@@ -476,6 +488,9 @@ private Q_SLOTS:
             << "Cannot create file @SITE@/protected.htm: Permission denied" << 1;
         QTest::newRow("output on a full disk") << (QStringList{"toc", site} + toOld)
                                                << "Cannot create file @OLD@: File too large" << 1;
+        QTest::newRow("output past the file size limit, its signal not ignored")
+            << (QStringList{"toc", site} + toOld) << "Cannot create file @OLD@: File too large"
+            << 1;
         QTest::newRow("unknown option") << (QStringList{"toc", site, "--frob"} + toOld)
                                         << "Unknown option 'frob'. (see zephrane-make --help)" << 2;
         QTest::newRow("unknown writer")
@@ -533,10 +548,14 @@ private Q_SLOTS:
         for (QString &argument : arguments)
             argument = filledIn(argument);
         std::function<void()> inChild;
-        if (QByteArray(QTest::currentDataTag()) == "output on a full disk") {
-            // The disk is full after a few bytes of a new file.
-            inChild = [] {
-                std::signal(SIGXFSZ, SIG_IGN);
+        const QByteArray tag = QTest::currentDataTag();
+        if (tag == "output on a full disk" || tag.startsWith("output past the file size limit")) {
+            // The disk is full after a few bytes of a new file. Started
+            // under "ulimit -f", the companion would be ended by SIGXFSZ at
+            // the first write past it, leaving half a file beside the old.
+            const bool ignoreTheSignal = tag == "output on a full disk";
+            inChild = [ignoreTheSignal] {
+                std::signal(SIGXFSZ, ignoreTheSignal ? SIG_IGN : SIG_DFL);
                 rlimit limit{};
                 getrlimit(RLIMIT_FSIZE, &limit);
                 limit.rlim_cur = 8;
@@ -680,7 +699,8 @@ private Q_SLOTS:
         const QString below = site.file(QStringLiteral("sub/toc.htm"));
         QCOMPARE(run({"arrays", site.path(), "--recursive", "--output", below}, here.path()).status,
                  0);
-        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"../a.htm\","));
+        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"../ lead.htm\",\r\n"));
+        QVERIFY(TestSite::read(below).contains("\r\n\"../a.htm\",\r\n"));
         QVERIFY(TestSite::read(below).contains("\r\n\"deep.htm\"\r\n"));
         QVERIFY(!TestSite::read(below).contains("\"toc.htm\""));
         // --base says otherwise.
@@ -689,7 +709,8 @@ private Q_SLOTS:
                      here.path())
                      .status,
                  0);
-        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"a.htm\","));
+        QVERIFY(TestSite::read(below).contains("MyURLs=new Array(\"%20lead.htm\",\r\n"));
+        QVERIFY(TestSite::read(below).contains("\r\n\"a.htm\",\r\n"));
         QVERIFY(TestSite::read(below).contains("\r\n\"sub/deep.htm\"\r\n"));
 
         // A project's page that is the output goes, with its description.

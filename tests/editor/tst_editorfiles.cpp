@@ -338,6 +338,13 @@ private Q_SLOTS:
         QTest::newRow("device") << "device";
         QTest::newRow("second hard link") << "hard link";
         QTest::newRow("another owner's page") << "owner";
+        // A link stays a link, and the page it leads to is written, also
+        // through a chain of links. One that leads nowhere yet makes its
+        // page where it leads, as a careful editor does: the link is the
+        // user's arrangement (into the folder a site is published from,
+        // say), and a file put in its place would quietly undo it.
+        QTest::newRow("chain of links") << "chain";
+        QTest::newRow("link to no page yet") << "dangling";
     }
     void saveAsKeepsWhatIsThere()
     {
@@ -355,6 +362,13 @@ private Q_SLOTS:
         } else if (kind == QLatin1String("device")) {
             if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
                 QSKIP("no right to make a device node here");
+        } else if (kind == QLatin1String("chain")) {
+            site->write(QStringLiteral("pages/page.htm"), "old");
+            QVERIFY(QFile::link(QStringLiteral("pages/page.htm"), other));
+            QVERIFY(QFile::link(QStringLiteral("other.htm"), target));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(QStringLiteral("pages/new.htm"), target));
+            QVERIFY(QDir().mkpath(site->file(QStringLiteral("pages"))));
         } else if (kind == QLatin1String("hard link")) {
             site->write(QStringLiteral("target.htm"), "old");
             QCOMPARE(::link(name.constData(), QFile::encodeName(other).constData()), 0);
@@ -386,6 +400,12 @@ private Q_SLOTS:
             QCOMPARE(TestSite::read(other), QByteArray("new page"));
         if (kind == QLatin1String("owner"))
             QCOMPARE(TestSite::read(target), QByteArray("new page"));
+        if (kind == QLatin1String("chain"))
+            QCOMPARE(TestSite::read(site->file(QStringLiteral("pages/page.htm"))),
+                     QByteArray("new page"));
+        if (kind == QLatin1String("dangling"))
+            QCOMPARE(TestSite::read(site->file(QStringLiteral("pages/new.htm"))),
+                     QByteArray("new page"));
         if (kind != QLatin1String("owner"))
             QCOMPARE(after.st_ino, before.st_ino);
     }

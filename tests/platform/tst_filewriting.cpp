@@ -11,9 +11,20 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <atomic>
+#include <climits>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -64,6 +75,63 @@ public:
 
 private:
     int handle_;
+};
+
+// Whether the process holds a file in `folder` open (a new page it is
+// writing, say).
+bool holdsAFileIn(pid_t process, const QString &folder)
+{
+    const QByteArray descriptors = "/proc/" + QByteArray::number(process) + "/fd";
+    const QByteArray inFolder = QFile::encodeName(folder) + '/';
+    DIR *list = ::opendir(descriptors.constData());
+    if (!list)
+        return false;
+    bool holds = false;
+    while (const dirent *entry = ::readdir(list)) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(::dirfd(list), entry->d_name, target, sizeof target);
+        if (length > 0 && QByteArray(target, length).startsWith(inFolder))
+            holds = true;
+    }
+    ::closedir(list);
+    return holds;
+}
+
+// A file system of `bytes` mounted on `folder` while this lives: a disk that
+// really fills up halfway through a write. False where mounting takes rights
+// the tests do not have.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, int kilobytes)
+        : folder_(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        mounted_ = ::mount("tmpfs", folder_.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted_)
+            ::umount(folder_.constData());
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly() const
+    {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // The blocks in use: what a failed save must give back.
+    unsigned long used() const
+    {
+        struct statvfs disk = {};
+        ::statvfs(folder_.constData(), &disk);
+        return disk.f_blocks - disk.f_bfree;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
 };
 
 // Sets a file attribute (chattr +a, +i) and takes it away again; false where
@@ -241,6 +309,39 @@ private Q_SLOTS:
         QCOMPARE(TestEntries(dir), (QStringList{"home.htm", "index.htm"}));
     }
 
+    // A save cut short by the end of the program (kill -9 while a large page
+    // is written) leaves the old page, and nothing beside it.
+    void aSaveCutShortLeavesNothingBeside()
+    {
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString page = folder + QStringLiteral("/index.htm");
+        writeFileBytes(page, "the old page\r\n");
+        const QByteArray large(qsizetype(128) << 20, 'x');
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            try {
+                writeFileBytes(page, large);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        QVERIFY(writer > 0);
+        // Ended as soon as it holds a new file open in the folder: the large
+        // page is being written then.
+        bool caught = false;
+        QElapsedTimer waited;
+        waited.start();
+        while (!caught && waited.elapsed() < 20000 && ::waitpid(writer, nullptr, WNOHANG) == 0)
+            caught = holdsAFileIn(writer, folder);
+        ::kill(writer, SIGKILL);
+        int status = 0;
+        ::waitpid(writer, &status, 0);
+        QVERIFY2(caught && WIFSIGNALED(status), "the save was not caught halfway");
+        QCOMPARE(TestSite::read(page), QByteArray("the old page\r\n"));
+        QCOMPARE(TestSite::entries(folder), QStringList{QStringLiteral("index.htm")});
+    }
+
     // The new file is the old one's in everything but its bytes: owner,
     // group and permission bits (set-group-ID included).
     void ownerGroupAndModeAreKept()
@@ -306,6 +407,63 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(theirs));
         else
             QCOMPARE(TestSite::read(theirs), theirBytes);
+    }
+    // Nor are they handed to whoever planted a file of that name: the new one
+    // belongs to the user who saves, with the mode of a new file, so that the
+    // planter can neither change it before it is read back nor read it. One
+    // of the user's own keeps its mode.
+    void ownFilesBelongToWhoWritesThem()
+    {
+        if (::geteuid() != 0)
+            QSKIP("planting another user's file takes the superuser");
+        QTemporaryDir dir;
+        const QString planted = dir.filePath(QStringLiteral("l1"));
+        const QString kept = dir.filePath(QStringLiteral("l2"));
+        writeFileBytes(planted, "planted\n");
+        writeFileBytes(kept, "the user's\n");
+        QCOMPARE(::chown(QFile::encodeName(planted).constData(), 4242, 4343), 0);
+        QCOMPARE(::chmod(QFile::encodeName(planted).constData(), 04666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0600), 0);
+        const mode_t mask = ::umask(022);
+        writeListFile(planted, {"a page"}, QStringLiteral("l1"));
+        writeListFile(kept, {"a description"}, QStringLiteral("l2"));
+        ::umask(mask);
+        const struct stat after = statusOf(planted);
+        QCOMPARE(after.st_uid, ::geteuid());
+        QCOMPARE(after.st_gid, ::getegid());
+        QCOMPARE(after.st_mode & 07777, mode_t(0644));
+        QCOMPARE(statusOf(kept).st_mode & 07777, mode_t(0600));
+    }
+    // Nor when the link is planted while the file is being written: another
+    // process that puts it back again and again, between every look and
+    // every write, never gets a byte into the file it leads to.
+    void ownFilesNeverGoThroughALinkPlantedMeanwhile()
+    {
+        QTemporaryDir dir;
+        const QString theirs = dir.filePath(QStringLiteral("theirs.txt"));
+        const QByteArray own = QFile::encodeName(dir.filePath(QStringLiteral("1.tmp")));
+        const QByteArray theirBytes("not the program's\n");
+        writeFileBytes(theirs, theirBytes);
+        std::atomic<bool> writing = true;
+        std::thread planter([&] {
+            const QByteArray planted = own + ".planted";
+            while (writing) {
+                ::symlink(QFile::encodeName(theirs).constData(), planted.constData());
+                ::rename(planted.constData(), own.constData());
+            }
+        });
+        int refused = 0;
+        for (int round = 0; round < 200; ++round) {
+            if (!errorOf([&] {
+                     writeOwnFile(QFile::decodeName(own), "the program's\n", "1.tmp");
+                 }).isEmpty())
+                ++refused;
+            errorOf([&] { readOwnFileBytes(QFile::decodeName(own), "1.tmp"); });
+        }
+        writing = false;
+        planter.join();
+        QCOMPARE(refused, 0);
+        QCOMPARE(TestSite::read(theirs), theirBytes);
     }
 
     void ownFilesAreNeverReadThroughALink()
@@ -422,6 +580,116 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(first), QByteArray("new pages\r\n"));
         QCOMPARE(TestSite::read(second), QByteArray("new descriptions\r\n"));
         QCOMPARE(TestSite::entries(dir.path()), (QStringList{"l1", "l2"}));
+    }
+
+    // A disk that fills up in the middle of the new page: every kind of save
+    // keeps the old page whole, leaves nothing beside it and gives back the
+    // room it took.
+    void aDiskFullHalfwayKeepsThePage()
+    {
+        QTemporaryDir dir;
+        const SmallDisk disk(dir.path(), 64);
+        if (!disk.mounted())
+            QSKIP("mounting a small disk takes the superuser");
+        const QString page = dir.filePath(QStringLiteral("index.htm"));
+        const QString linked = dir.filePath(QStringLiteral("linked.htm"));
+        const QString other = dir.filePath(QStringLiteral("other.htm"));
+        const QString own = dir.filePath(QStringLiteral("l1"));
+        const QByteArray old("the old page\r\n");
+        for (const QString &file : {page, linked, own})
+            writeFileBytes(file, old);
+        QCOMPARE(
+            ::link(QFile::encodeName(linked).constData(), QFile::encodeName(other).constData()), 0);
+        const QStringList before = TestEntries(dir);
+        const unsigned long used = disk.used();
+        const QByteArray tooLarge(128 * 1024, 'x');
+
+        QCOMPARE(errorOf([&] { writeFileBytes(page, tooLarge); }),
+                 QStringLiteral("Cannot create file ") + page);
+        QCOMPARE(errorOf([&] { writeFileBytes(linked, tooLarge); }),
+                 QStringLiteral("Cannot create file ") + linked);
+        QCOMPARE(errorOf([&] {
+                     writeFilesTogether(
+                         {{own, "new pages", QStringLiteral("l1"), AtALink::ReplaceTheLink},
+                          {dir.filePath(QStringLiteral("l2")), tooLarge, QStringLiteral("l2"),
+                           AtALink::ReplaceTheLink}});
+                 }),
+                 QStringLiteral("Cannot create file l2"));
+        for (const QString &file : {page, linked, other, own})
+            QCOMPARE(TestSite::read(file), old);
+        QCOMPARE(TestEntries(dir), before);
+        QCOMPARE(disk.used(), used);
+    }
+
+    // On a file system mounted read-only (a locked stick, say) the reason
+    // says so, for a page, a new name and a page of two names alike.
+    void aReadOnlyDiskSaysSo()
+    {
+        QTemporaryDir dir;
+        const SmallDisk disk(dir.path(), 64);
+        if (!disk.mounted())
+            QSKIP("mounting a small disk takes the superuser");
+        const QString page = dir.filePath(QStringLiteral("index.htm"));
+        const QString linked = dir.filePath(QStringLiteral("linked.htm"));
+        writeFileBytes(page, "old");
+        writeFileBytes(linked, "old");
+        QCOMPARE(::link(QFile::encodeName(linked).constData(),
+                        QFile::encodeName(dir.filePath(QStringLiteral("other.htm"))).constData()),
+                 0);
+        QVERIFY(disk.makeReadOnly());
+        for (const QString &file : {page, linked, dir.filePath(QStringLiteral("new.htm"))}) {
+            QString reason;
+            try {
+                writeFileBytes(file, "new");
+            } catch (const PlatformError &error) {
+                reason = error.reason();
+            }
+            QCOMPARE(reason, systemReason(EROFS));
+        }
+        QCOMPARE(TestSite::read(page), QByteArray("old"));
+    }
+
+    // However a save or a read of the program's files ends, it leaves no
+    // descriptor open behind it.
+    void noDescriptorStaysOpen()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("index.htm"));
+        const QString other = dir.filePath(QStringLiteral("home.htm"));
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        const QString own = dir.filePath(QStringLiteral("l1"));
+        writeFileBytes(page, "old");
+        QCOMPARE(::link(QFile::encodeName(page).constData(), QFile::encodeName(other).constData()),
+                 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::link(page, own));
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = openDescriptors();
+        for (int round = 0; round < 3; ++round) {
+            writeFileBytes(dir.filePath(QStringLiteral("new.htm")), "new");
+            writeFileBytes(page, "in place, every name sees it");
+            errorOf([&] { writeFileBytes(dir.path(), "a folder"); });
+            errorOf([&] { writeFileBytes(fifo, "nobody reads"); });
+            errorOf([&] { writeFileBytes(QStringLiteral("/dev/full"), "full"); });
+            errorOf([&] { readListFile(own, QStringLiteral("l1")); });
+            errorOf([&] { readFileBytes(fifo); });
+            QVERIFY(!readSettingsFile(fifo, 1000));
+            {
+                const FileSizeLimit full{rlim_t(10)};
+                QVERIFY(full.active());
+                errorOf([&] { writeFileBytes(page, QByteArray(100, 'x')); });
+                errorOf([&] {
+                    writeFilesTogether(
+                        {{own, "pages", QStringLiteral("l1"), AtALink::ReplaceTheLink},
+                         {dir.filePath(QStringLiteral("l2")), QByteArray(100, 'd'),
+                          QStringLiteral("l2"), AtALink::ReplaceTheLink}});
+                });
+            }
+        }
+        QCOMPARE(openDescriptors(), before);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "watchdog.h"
 #include "windowsfixture.h"
 
 #include <QAction>
@@ -14,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::Answer;
 
@@ -140,10 +145,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withL1");
         QTest::addColumn<bool>("withL2");
         QTest::addColumn<bool>("folderL1");
-        QTest::newRow("neither") << false << false << false;
-        QTest::newRow("only l1") << true << false << false;
-        QTest::newRow("only l2") << false << true << false;
-        QTest::newRow("l1 is a folder") << false << true << true;
+        QTest::addColumn<QString>("fifo"); // a FIFO of that name, never opened
+        QTest::newRow("neither") << false << false << false << "";
+        QTest::newRow("only l1") << true << false << false << "";
+        QTest::newRow("only l2") << false << true << false << "";
+        QTest::newRow("l1 is a folder") << false << true << true << "";
+        QTest::newRow("l1 is a FIFO") << false << true << false << "l1";
+        QTest::newRow("l2 is a FIFO") << true << false << false << "l2";
     }
 
     void noSavedProject()
@@ -151,15 +159,26 @@ private Q_SLOTS:
         QFETCH(bool, withL1);
         QFETCH(bool, withL2);
         QFETCH(bool, folderL1);
+        QFETCH(QString, fifo);
         if (withL1)
             site->write(QStringLiteral("l1"), "x\r\n");
         if (withL2)
             site->write(QStringLiteral("l2"), "X\r\n");
         if (folderL1)
             QDir(site->path()).mkdir(QStringLiteral("l1"));
+        if (!fifo.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(site->file(fifo)).constData(), 0600), 0);
+        // Should the load wait on the FIFO, a writer that comes and goes
+        // lets it go on, and the test fails instead of hanging.
+        const QByteArray fifoName = QFile::encodeName(site->file(fifo));
+        Watchdog watchdog(10, [&] {
+            if (!fifo.isEmpty())
+                ::close(::open(fifoName.constData(), O_RDWR));
+        });
         setLists({"a"}, {"A"});
         prompter.expectInformation(QStringLiteral("A previous saved project does not exist."));
         QTest::mouseClick(Form1->LoadProjectButton, Qt::LeftButton);
+        QVERIFY2(watchdog.stop(), "the load waited on a FIFO");
         verifyLists({"a"}, {"A"});
     }
 
@@ -236,24 +255,31 @@ private Q_SLOTS:
     void aFileThatCannotBeWritten_data()
     {
         QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("fifo"); // a FIFO of that name instead of a folder
         QTest::addColumn<QString>("message");
         QTest::addColumn<QByteArray>("l1After"); // null: no file
         QTest::addColumn<QByteArray>("l2After");
         // Both files or neither: a new l1 beside the old l2 would pair the
         // pages with other descriptions on the next load.
-        QTest::newRow("l2") << "l2"
-                            << "Cannot create file l2." << QByteArray("Old\r\n") << QByteArray();
-        QTest::newRow("l1") << "l1"
-                            << "Cannot create file l1." << QByteArray() << QByteArray("Old\r\n");
+        QTest::newRow("l2") << "l2" << false << "Cannot create file l2." << QByteArray("Old\r\n")
+                            << QByteArray();
+        QTest::newRow("l1") << "l1" << false << "Cannot create file l1." << QByteArray()
+                            << QByteArray("Old\r\n");
+        QTest::newRow("l2 a FIFO")
+            << "l2" << true << "Cannot create file l2." << QByteArray("Old\r\n") << QByteArray();
     }
 
     void aFileThatCannotBeWritten()
     {
         QFETCH(QString, folder);
+        QFETCH(bool, fifo);
         QFETCH(QString, message);
         QFETCH(QByteArray, l1After);
         QFETCH(QByteArray, l2After);
-        QDir(site->path()).mkdir(folder);
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(site->file(folder)).constData(), 0600), 0);
+        else
+            QDir(site->path()).mkdir(folder);
         site->write(folder == QLatin1String("l1") ? QStringLiteral("l2") : QStringLiteral("l1"),
                     "Old\r\n");
         setLists({"new"}, {"New"});
@@ -269,7 +295,10 @@ private Q_SLOTS:
             QCOMPARE(TestSite::read(l1()), l1After);
         if (!l2After.isNull())
             QCOMPARE(TestSite::read(l2()), l2After);
-        QVERIFY(QFileInfo(site->file(folder)).isDir());
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(site->file(folder)).constData(), &status), 0);
+        QVERIFY(fifo ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
+        QCOMPARE(TestSite::entries(site->path()), (QStringList{"l1", "l2"}));
         QCOMPARE(Form1->Label7->text(), QStringLiteral("Project Not Saved .."));
     }
 

@@ -575,14 +575,24 @@ private Q_SLOTS:
         QCOMPARE(Form2->folder(), startFolder);
     }
 
-    // An empty name is refused before anything is written: no hidden
-    // ".htm" in the folder, the wizard on its last page.
+    void anEmptyNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("only blanks") << QStringLiteral("   ");
+    }
+
+    // An empty name, or one of blanks only, is refused before anything is
+    // written: no hidden ".htm" nor a "   .htm" in the folder, the wizard on
+    // its last page.
     void anEmptyNameIsRefused()
     {
+        QFETCH(QString, typed);
         runWizard([&] {
             throughToPage4(sitePath(), 0);
             const QStringList before = TestSite::entries(sitePath());
             WizardForm->Edit1->clear();
+            QTest::keyClicks(WizardForm->Edit1, typed);
             prompter.expectPlain(QStringLiteral("Please enter a file name."));
             click(WizardForm->FinishButton);
             QVERIFY(prompter.allAnswered());
@@ -590,7 +600,9 @@ private Q_SLOTS:
             QCOMPARE(WizardForm->PageControl1->currentWidget(), WizardForm->CreatePage);
             QCOMPARE(TestSite::entries(sitePath()), before);
             QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral(".htm"))));
+            QCOMPARE(WizardForm->Edit1->text(), typed);
             // A name typed then, Finish saves it.
+            WizardForm->Edit1->clear();
             QTest::keyClicks(WizardForm->Edit1, QStringLiteral("named.htm"));
             prompter.onModal();
             click(WizardForm->FinishButton);

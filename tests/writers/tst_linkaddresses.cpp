@@ -62,6 +62,11 @@ private Q_SLOTS:
                                    << "back%5Cslash.htm";
         QTest::newRow("backslash and percent") << "\\100%.htm"
                                                << "%5C100%25.htm";
+        // A browser drops the blanks at the end of an address.
+        QTest::newRow("blank at the end") << "a.htm "
+                                          << "a.htm%20";
+        QTest::newRow("blanks at the end and inside") << "a b.htm  "
+                                                      << "a b.htm%20%20";
     }
 
     // The same address in the table of contents, both menus and the arrays;
@@ -134,6 +139,52 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, link);
         QCOMPARE(writers::linkPath(base, target, PathStyle::Posix), link);
+    }
+
+    // A browser drops the blanks at either end of an address before reading
+    // it, so " a.htm" would open "a.htm": they are written "%20", under both
+    // styles and in the menus' full paths too; the blanks inside stay.
+    void blanksAtEitherEnd_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("first") << "/site/"
+                               << "/site/ a.htm"
+                               << "%20a.htm";
+        QTest::newRow("two first, one inside") << "/site/"
+                                               << "/site/  a b.htm"
+                                               << "%20%20a b.htm";
+        QTest::newRow("a folder's first") << "/site/"
+                                          << "/site/ sub/a.htm"
+                                          << "%20sub/a.htm";
+        QTest::newRow("first, not first in the link") << "/site/sub/"
+                                                      << "/site/ a.htm"
+                                                      << "../ a.htm";
+        QTest::newRow("first and last") << "/site/"
+                                        << "/site/ a.htm "
+                                        << "%20a.htm%20";
+        QTest::newRow("only blanks") << "/site/"
+                                     << "/site/  "
+                                     << "%20%20";
+        QTest::newRow("with a colon") << "/site/"
+                                      << "/site/ a:b.htm"
+                                      << "./%20a:b.htm";
+        QTest::newRow("windows") << "D:\\site\\"
+                                 << "D:\\site\\ a.htm"
+                                 << "%20a.htm";
+    }
+
+    void blanksAtEitherEnd()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, target);
+        QFETCH(QString, link);
+        const PathStyle style =
+            base.startsWith(QLatin1Char('/')) ? PathStyle::Posix : PathStyle::Windows;
+        QCOMPARE(writers::linkPath(base, target, style), link);
+        QCOMPARE(writers::menuAddress(QStringLiteral("/site/a.htm "), PathStyle::Posix),
+                 QStringLiteral("/site/a.htm%20"));
     }
 
     // The description is never encoded, and the slash conversion stays what

@@ -7,6 +7,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "watchdog.h"
 #include "windowsfixture.h"
 #include "writers/projectcode.h"
 #include "writers/tform4.h"
@@ -22,6 +23,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -370,6 +375,38 @@ private Q_SLOTS:
         QCOMPARE(firstFile.count("\r\n"), 2);
         // The page list's own order, not sorted.
         QVERIFY(firstFile.indexOf("b.htm") < firstFile.indexOf("a.htm"));
+    }
+
+    // A 1.tmp that is no file (a FIFO, a folder) is neither opened nor
+    // replaced: the writer stops with the error box, the pane as it was.
+    void a1TmpThatIsNoFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("a FIFO") << true;
+        QTest::newRow("a folder") << false;
+    }
+    void a1TmpThatIsNoFile()
+    {
+        QFETCH(bool, fifo);
+        const QByteArray name = QFile::encodeName(tempFile());
+        if (fifo)
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(tempFile()));
+        setProject({site->file(QStringLiteral("a.htm"))}, {"A"});
+        const QString before = Form1->RichEdit1->toPlainText();
+        // Should the writer wait on the FIFO, a reader that comes and goes
+        // lets it go on, and the test fails instead of hanging.
+        Watchdog watchdog(10, [&] { ::close(::open(name.constData(), O_RDWR)); });
+        prompter.expectError(QStringLiteral("Cannot create file %1.").arg(tempFile()));
+        run("WriteCodeButton");
+        QVERIFY2(watchdog.stop(), "the writer waited on the FIFO");
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(Form1->RichEdit1->toPlainText(), before);
+        struct stat status = {};
+        QCOMPARE(::lstat(name.constData(), &status), 0);
+        QVERIFY(fifo ? S_ISFIFO(status.st_mode) : S_ISDIR(status.st_mode));
+        QCOMPARE(TestSite::entries(site->path()), QStringList{QStringLiteral("1.tmp")});
     }
 
     // A link named 1.tmp, put there by anyone who may write the project

@@ -176,6 +176,18 @@ UpdateProject withoutPage(const UpdateProject &project, const QString &pagePath)
     return without;
 }
 
+PageUpdate writeUpdatedPage(const QString &pagePath, const PageUpdate &update)
+{
+    // Read again just before the write: what is left between the two is the
+    // writer's own rename, a moment instead of the whole round.
+    if (platform::readFileBytes(pagePath) != update.before)
+        return refused(update.before, 0,
+                       QStringLiteral("The page changed while its code was being made; it is "
+                                      "left as it is."));
+    platform::writeFileBytes(pagePath, update.after);
+    return update;
+}
+
 PageUpdate updatePageFile(const QString &pagePath, const UpdateProject &project, bool checkOnly)
 {
     QByteArray page;
@@ -209,14 +221,13 @@ PageUpdate updatePageFile(const QString &pagePath, const UpdateProject &project,
     if (update.outcome != PageOutcome::Updated || checkOnly)
         return update;
     try {
-        platform::writeFileBytes(pagePath, update.after);
+        return writeUpdatedPage(pagePath, update);
     } catch (const platform::PlatformError &error) {
         PageUpdate failed = refused(page, 0, error.message());
         failed.fileError = true;
         failed.systemReason = error.reason();
         return failed;
     }
-    return update;
 }
 
 QString refusalText(const PageResult &result)

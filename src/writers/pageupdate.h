@@ -55,6 +55,13 @@ struct UpdateProject
 // directory), to the page's path as given and with its links resolved.
 UpdateProject withoutPage(const UpdateProject &project, const QString &pagePath);
 
+// Writes the updated page through the one writer, unless the page no longer
+// holds `before`: someone saved it after it was read (the user, while a watch
+// runs), and that save must not be replaced by code made from the old bytes.
+// Such a page is refused and left as it is; the save's own change starts the
+// next round of a watch. Throws the writer's errors.
+PageUpdate writeUpdatedPage(const QString &pagePath, const PageUpdate &update);
+
 // Reads the page, makes its regions again from the project without the page,
 // and, unless `checkOnly`, writes it through the one writer when anything
 // changed; a page whose regions are current is never written. A page that

@@ -4,6 +4,8 @@
 #include "writers/projectcode.h"
 #include "writers/templates.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using writers::CodeKind;
@@ -336,6 +338,36 @@ private Q_SLOTS:
         QCOMPARE(without.pages, (QStringList{"/site/a.htm", "/site/b.htm"}));
         QCOMPARE(without.descriptions, (QStringList{"A", "B", "past the pages"}));
         QCOMPARE(without.basePath, project.basePath);
+    }
+
+    // A page saved by someone else after it was read keeps that save; one
+    // that still holds what was read gets the new code.
+    void writesOnlyAPageThatHoldsWhatWasRead_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("unchanged since read") << QByteArray("read") << QByteArray("updated");
+        QTest::newRow("saved meanwhile") << QByteArray("saved") << QByteArray("saved");
+    }
+    void writesOnlyAPageThatHoldsWhatWasRead()
+    {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("index.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(onDisk);
+        file.close();
+        writers::PageUpdate update;
+        update.outcome = PageOutcome::Updated;
+        update.before = "read";
+        update.after = "updated";
+        const writers::PageUpdate written = writers::writeUpdatedPage(path, update);
+        QCOMPARE(written.outcome,
+                 expected == "updated" ? PageOutcome::Updated : PageOutcome::Refused);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expected);
     }
 };
 

@@ -178,6 +178,26 @@ def main():
     print(f"| {start_time:.3f} | {minimal_time:.3f} | {start_time / minimal_time:.2f} "
           f"| {text_time:.3f} | {start_time / text_time:.2f} |")
 
+    # Long lines opened and refused, and a long Replace All: the benchmark
+    # prints its own tables (medians of its runs).
+    print()
+    long_edits = [tool("bench_longedits")] + (["--short"] if options.short else [])
+    done = subprocess.run(long_edits, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(long_edits)} failed:\n{done.stderr}")
+    print(done.stdout.strip())
+    if "NOT REFUSED" in done.stdout or "| NO |" in done.stdout:
+        sys.exit("bench_longedits: a long line was not refused, or Replace All did not replace all")
+
+    # The code inside a page kept current: update beside toc, and --watch.
+    print()
+    update = [tool("bench_update"), "1000" if options.short else "10000",
+              "1" if options.short else "7"]
+    done = subprocess.run(update, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(update)} failed:\n{done.stderr}")
+    print(done.stdout.rstrip())
+
     if mismatches:
         print()
         print("Not the same pages taken by the site job and its peers:")

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the benchmarks and prints their table: the site job beside a plain C
 # read and a Python title script, a large page in both panes beside Python's
-# read and decode, and start-up beside a minimal Qt window.
+# read and decode, start-up beside a minimal Qt window, and long lines and a
+# long Replace All in both panes.
 #
-#   bench/run-all.sh                 1,000, 10,000 and 100,000 pages, a 50 MB page
-#   bench/run-all.sh --short         1,000 pages and a 10 MB page
+#   bench/run-all.sh                 1,000, 10,000 and 100,000 pages, a 50 MB page,
+#                                    Replace All over 50 MB
+#   bench/run-all.sh --short         1,000 pages, a 10 MB page, Replace All over 10 MB
 #   bench/run-all.sh --build DIR     use the benchmarks built in DIR (by default
 #                                    a Release build in build-bench)
 # Sites are made once in $ZEPHRANE_BENCH_SITES (/tmp/zephrane-bench, folders
@@ -21,7 +23,7 @@ if [[ $build == build-bench ]]; then
   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZEPHRANE_SANITIZE=OFF \
     -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=ON >/dev/null
   cmake --build build-bench -j"$(nproc)" --target sitegen bench_sitejob bench_minimalwindow bench_textwindow \
-    bench_readall >/dev/null
+    bench_readall bench_longedits bench_update >/dev/null
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 python3 bench/run-all.py --build "$build" "$@"

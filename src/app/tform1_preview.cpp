@@ -79,7 +79,7 @@ void TForm1::Copy1Click()
 }
 void TForm1::Paste1Click()
 {
-    RichEdit2->paste();
+    guarded([&] { panes::pasteShowable(RichEdit2); });
 }
 void TForm1::Undo1Click()
 {

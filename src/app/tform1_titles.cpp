@@ -3,6 +3,7 @@
 // description, and writing the description into the shown page's title.
 #include "app/tform1.h"
 
+#include "panes/longlines.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/prompter.h"
@@ -144,11 +145,17 @@ void TForm1::takeTitlesOfAllPages()
     // read is reported, but the command still finishes. Only the last
     // page read goes into the preview pane, where reading the pages one
     // by one would have left it.
+    // A last page with a line too long to show has its title all the same:
+    // the refusal is told, and the command (and the wizard after it) goes
+    // on.
     std::optional<platform::PlatformError> paneFailure;
+    std::optional<panes::LineTooLongToShow> tooLongToShow;
     if (count > 0) {
         try {
             showPage(pages.constLast());
             searchPaneTitle(RichEdit2);
+        } catch (const panes::LineTooLongToShow &error) {
+            tooLongToShow = error;
         } catch (const platform::PlatformError &error) {
             paneFailure = error;
         }
@@ -156,9 +163,11 @@ void TForm1::takeTitlesOfAllPages()
     Label6->clear();
     showProjectNotSaved(Label7);
     Edit1->clear();
-    highlightShownEntry(count > 0 && !paneFailure ? int(count - 1) : -1);
+    highlightShownEntry(count > 0 && !paneFailure && !tooLongToShow ? int(count - 1) : -1);
     RichEdit1->clear();
     Gauge1->hide();
+    if (tooLongToShow)
+        showErrorBox(tooLongToShow->message());
     if (paneFailure)
         throw *paneFailure;
 }

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/commandrequest.h"
 
-#include "chooser/folderlisting.h"
-#include "chooser/folderpaths.h"
+#include "cli/siteproject.h"
 #include "platform/currentdirectory.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 
 namespace cli {
 
@@ -16,6 +13,8 @@ namespace {
 const char kUsage[] =
     "Usage: zephrane-make toc|menu|menu-nobutton|arrays FOLDER [OPTION]...\n"
     "  or:  zephrane-make toc|menu|menu-nobutton|arrays --project DIR [OPTION]...\n"
+    "  or:  zephrane-make update PAGE... [OPTION]...   (see update --help)\n"
+    "  or:  zephrane-make sitemap FOLDER --url BASE-URL [OPTION]...\n"
     "Write the table of contents, the drop-down menu with or without a Go button,\n"
     "or the arrays of addresses and titles of the pages of FOLDER, exactly as the\n"
     "Zephrane main window writes them (UTF-8, every line ending in CR LF).\n"
@@ -53,23 +52,6 @@ std::optional<writers::CodeKind> kindNamed(const QString &name)
     if (name == QLatin1String("arrays"))
         return writers::CodeKind::Arrays;
     return std::nullopt;
-}
-
-// A base path as typed in the base path box takes the text as it is. A
-// relative one is meant from where the script runs; its folder is taken as
-// the chooser would open it (a link on the way resolved, as for FOLDER), and
-// it keeps its final separator, without which it names a file.
-QString basePathOf(const QString &given)
-{
-    if (given.isEmpty() || given.startsWith(QLatin1Char('/')))
-        return given;
-    const QString full = platform::absoluteAgainstCurrent(given);
-    const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));
-    const QString name = full.mid(slash + 1);
-    QString folder = QFileInfo(full.left(slash + 1)).canonicalFilePath();
-    if (folder.isEmpty()) // no such folder: the text made absolute is all there is
-        folder = QDir::cleanPath(full.left(slash + 1));
-    return chooser::withTrailingSeparator(folder) + name;
 }
 
 } // namespace
@@ -129,7 +111,7 @@ std::variant<Request, Finished> requestOf(const QStringList &arguments)
     if (parser.isSet(mask))
         request.mask = parser.value(mask);
     if (parser.isSet(base))
-        request.base = basePathOf(parser.value(base));
+        request.base = basePathFromCommandLine(parser.value(base));
     request.recursive = parser.isSet(recursive);
     request.titles = parser.isSet(titles);
     if (parser.isSet(output)) {

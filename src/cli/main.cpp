@@ -5,6 +5,9 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "cli/commandrequest.h"
+#include "cli/commands.h"
+#include "cli/complain.h"
+#include "cli/siteproject.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -27,62 +30,11 @@ namespace {
 
 using cli::Request;
 
-// One line on standard error: a name with a line break in it must not make
-// two of it.
-void complain(const QString &message)
-{
-    const QByteArray line = platform::flattenedToOneLine(message).toLocal8Bit();
-    std::fprintf(stderr, "zephrane-make: %s\n", line.constData());
-}
-
-// An error as a script's log wants it: the error box's words, then the
-// system's reason where it gave one ("Cannot create file out.htm: No space
-// left on device").
-void complain(const platform::PlatformError &error)
-{
-    if (error.reason().isEmpty())
-        complain(error.message());
-    else
-        complain(error.message() + QStringLiteral(": ") + error.reason());
-}
-
 // A path given on the command line, as a full path against the folder the
 // program was started in. Cleaned, as the chooser holds its folder.
 QString fullPath(const QString &path)
 {
     return QDir::cleanPath(platform::absoluteAgainstCurrent(path));
-}
-
-// Makes the folder current, as the chooser does when it reads its files and
-// as loading a project needs; the error names the folder.
-void enterFolder(const QString &folder)
-{
-    try {
-        platform::changeCurrentDirectory(folder);
-    } catch (const platform::PlatformError &error) {
-        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message(),
-                                      error.reason());
-    }
-}
-
-// A project file of the current directory, its errors naming it in `folder`.
-QStringList projectFile(const QString &folder, const QString &name)
-{
-    const QString path = chooser::fileInFolder(folder, name);
-    if (!project::projectFileExists(name))
-        throw platform::PlatformError(path +
-                                      QStringLiteral(": A previous saved project does not exist."));
-    try {
-        return project::readProjectFile(name);
-    } catch (const platform::PlatformError &error) {
-        // Named in the folder, with what the message says more than the
-        // plain words (that it is a link, say) and the system's reason.
-        const QString asNamed = platform::cannotOpenFile(name).message();
-        const QString more =
-            error.message().startsWith(asNamed) ? error.message().mid(asNamed.size()) : QString();
-        throw platform::PlatformError(platform::cannotOpenFile(path).message() + more,
-                                      error.reason());
-    }
 }
 
 // Whether the two full paths name one file: the same path, or a file reached
@@ -125,7 +77,7 @@ QString defaultBase(const Request &request, const QString &folder)
 // The output pane's text of the writer.
 QString codeOf(const Request &request)
 {
-    enterFolder(fullPath(request.folder));
+    cli::enterFolder(fullPath(request.folder));
     // The folder as the chooser holds it once it is opened: the current
     // directory, a link on the way resolved, so that the pages' full paths
     // are those the windows write.
@@ -135,14 +87,14 @@ QString codeOf(const Request &request)
     if (request.project) {
         // The entries that are no full paths are the project folder's pages,
         // as they are to the window with that folder current.
-        pages = projectFile(folder, project::pageListFile);
-        descriptions = projectFile(folder, project::descriptionListFile);
+        pages = cli::projectFile(folder, project::pageListFile);
+        descriptions = cli::projectFile(folder, project::descriptionListFile);
     } else {
         const project::FolderPages taken =
             project::folderPages(folder, request.mask, request.recursive);
         // What the windows' load leaves out, it leaves out too, and says so.
         if (taken.leftOut.any())
-            complain(project::leftOutMessage(taken.leftOut));
+            cli::complainLine(project::leftOutMessage(taken.leftOut));
         pages = taken.pages;
         descriptions = pages;
     }
@@ -204,20 +156,22 @@ int main(int argc, char *argv[])
     // sorts the names of a folder.
     QCoreApplication application(argc, argv);
     try {
+        if (const std::optional<int> status = cli::runOtherCommand(QCoreApplication::arguments()))
+            return *status;
         const auto parsed = cli::requestOf(QCoreApplication::arguments());
         if (const auto *finished = std::get_if<cli::Finished>(&parsed)) {
             std::fputs(finished->output.toLocal8Bit().constData(), stdout);
             if (!finished->error.isEmpty())
-                complain(finished->error);
+                cli::complainLine(finished->error);
             return finished->status;
         }
         const Request &request = std::get<Request>(parsed);
         writeOut(request, codeOf(request));
         return 0;
     } catch (const platform::PlatformError &error) {
-        complain(error);
+        cli::complainLine(error);
     } catch (const std::bad_alloc &) {
-        complain(QStringLiteral("out of memory"));
+        cli::complainLine(QStringLiteral("out of memory"));
     }
     return cli::kFailed;
 }

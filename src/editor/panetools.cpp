@@ -3,15 +3,20 @@
 
 #include "editor/tools.h"
 #include "platform/errors.h"
+#include "ui/breathing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextOption>
 #include <memory>
 #include <vector>
 
@@ -32,17 +37,22 @@ public:
         , pane_(pane)
     {}
 
-    qsizetype above(const QTextBlock &target)
+    // Nothing when the text or the pane's width changed while the window
+    // repainted during a long count, or while another count runs.
+    std::optional<qsizetype> above(const QTextBlock &target)
     {
+        if (counting_)
+            return std::nullopt;
         QTextDocument *document = pane_->document();
         QAbstractTextDocumentLayout *layout = document->documentLayout();
-        // The pane wraps its lines at the width of its viewport.
-        const int width =
-            pane_->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : pane_->viewport()->width();
+        const int width = wrapWidth();
         if (document != document_) {
             disconnect(changed_);
             changed_ = connect(document, &QTextDocument::contentsChange, this,
-                               [this](int position, int, int) { forgetFrom(position); });
+                               [this](int position, int, int) {
+                                   ++changes_;
+                                   forgetFrom(position);
+                               });
             document_ = document;
             above_.clear();
         }
@@ -54,17 +64,102 @@ public:
             above_.push_back(0);
         const size_t wanted = size_t(target.blockNumber());
         if (wanted >= above_.size()) {
+            const OneLineBound oneLine(pane_, width);
             QTextBlock block = document->findBlockByNumber(int(above_.size()) - 1);
+            // A count over a large text lets the window repaint now and then.
+            ui::Breather breather;
+            const QPointer<ShownLineCounts> alive(this);
+            const quint64 changes = changes_;
+            counting_ = true;
             while (above_.size() <= wanted && block.isValid()) {
-                layout->blockBoundingRect(block);
-                above_.push_back(above_.back() + qMax(1, block.layout()->lineCount()));
+                qsizetype lines = 1;
+                if (!oneLine.holds(block)) {
+                    layout->blockBoundingRect(block);
+                    lines = qMax(1, block.layout()->lineCount());
+                }
+                above_.push_back(above_.back() + lines);
                 block = block.next();
+                if (above_.size() % 4096 == 0 && breather.due()) {
+                    breather.breathe();
+                    if (!alive)
+                        return std::nullopt;
+                    if (changes_ != changes || document != pane_->document() ||
+                        width != wrapWidth()) {
+                        counting_ = false;
+                        return std::nullopt;
+                    }
+                }
             }
+            counting_ = false;
         }
         return above_[wanted];
     }
 
 private:
+    // The pane wraps its lines at the width of its viewport.
+    int wrapWidth() const
+    {
+        return pane_->lineWrapMode() == QPlainTextEdit::NoWrap ? -1 : pane_->viewport()->width();
+    }
+
+    // Tells, without laying it out, that a block is shown on one line: the
+    // pane does not wrap, or the block's characters could not fill the
+    // pane's width even if each were as wide as the widest of them. Laying
+    // out every block of a large text above the caret takes seconds; most
+    // lines of a page are short.
+    class OneLineBound
+    {
+    public:
+        OneLineBound(const QPlainTextEdit *pane, int width)
+            : noWrap_(width < 0)
+        {
+            if (noWrap_)
+                return;
+            const QTextDocument *document = pane->document();
+            const QFontMetricsF metrics(document->defaultFont());
+            for (char16_t ch = 0x20; ch < 0x100; ++ch)
+                if (ch < 0x7F || ch > 0x9F)
+                    widest_ = qMax(widest_, metrics.horizontalAdvance(QChar(ch)));
+            tab_ = qMax(widest_, document->defaultTextOption().tabStopDistance());
+            // Less the margins and the caret, with room to spare.
+            room_ = width - 2 * document->documentMargin() - 8;
+        }
+
+        bool holds(const QTextBlock &block) const
+        {
+            // Text in a format of its own may be in another font.
+            const QTextBlock::iterator first = block.begin();
+            if (!first.atEnd()) {
+                QTextBlock::iterator second = first;
+                ++second;
+                if (!second.atEnd() || !first.fragment().charFormat().properties().isEmpty())
+                    return false;
+            }
+            const QString text = block.text();
+            if (noWrap_) // only a line separator in it breaks the line
+                return !text.contains(QChar::LineSeparator);
+            qreal width = 0;
+            for (const QChar ch : text) {
+                if (ch == QLatin1Char('\t'))
+                    width += tab_;
+                else if (ch.unicode() >= 0x20 && ch.unicode() < 0x100 &&
+                         (ch.unicode() < 0x7F || ch.unicode() > 0x9F))
+                    width += widest_;
+                else
+                    return false; // a character of another script or a control
+                if (width > room_)
+                    return false;
+            }
+            return true;
+        }
+
+    private:
+        bool noWrap_ = false;
+        qreal widest_ = 0;
+        qreal tab_ = 0;
+        qreal room_ = 0;
+    };
+
     // A change in a block leaves the counts above it as they were.
     void forgetFrom(int position)
     {
@@ -78,26 +173,31 @@ private:
     QPlainTextEdit *pane_;
     QMetaObject::Connection changed_;
     std::vector<qsizetype> above_;
+    quint64 changes_ = 0;
+    bool counting_ = false;
     int width_ = -2;
     const QTextDocument *document_ = nullptr;
 };
 
 } // namespace
 
-ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position)
+std::optional<ShownLine> shownLineAt(QPlainTextEdit *pane, qsizetype position)
 {
     const QTextDocument *document = pane->document();
     const QTextBlock target = document->findBlock(int(position));
     if (!target.isValid())
-        return {};
+        return ShownLine{};
     ShownLineCounts *counts = nullptr;
     for (QObject *child : pane->children())
         if ((counts = dynamic_cast<ShownLineCounts *>(child)))
             break;
     if (!counts)
         counts = new ShownLineCounts(pane);
+    const std::optional<qsizetype> above = counts->above(target);
+    if (!above)
+        return std::nullopt;
     ShownLine shown;
-    shown.number = counts->above(target);
+    shown.number = *above;
     document->documentLayout()->blockBoundingRect(target);
     const QTextLine line = target.layout()->lineForTextPosition(int(position) - target.position());
     if (line.isValid()) {
@@ -107,6 +207,24 @@ ShownLine shownLineAt(QPlainTextEdit *pane, qsizetype position)
         shown.start = target.position();
     }
     return shown;
+}
+
+int statusPanelWidth(const QFontMetrics &metrics, int margin)
+{
+    constexpr qsizetype widestNumber = 9'999'999;
+    // Digits are as wide as one another in most fonts, not in all: the
+    // widest one stands for each.
+    int digit = 0;
+    for (char ch = '0'; ch <= '9'; ++ch)
+        digit = qMax(digit, metrics.horizontalAdvance(QLatin1Char(ch)));
+    const auto widthOf = [&](const QString &text) {
+        const int digits = int(QString::number(widestNumber).size());
+        return metrics.horizontalAdvance(text.left(text.size() - digits)) + digits * digit;
+    };
+    const int text =
+        qMax(widthOf(lineStatus(widestNumber - 1)), widthOf(columnStatus(widestNumber - 1, 0)));
+    // A few pixels more, so that no number touches the panel's edge.
+    return qMax(50, text + 2 * margin + metrics.averageCharWidth());
 }
 
 void printPaneText(const QPlainTextEdit *pane, QPrinter &printer)

@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "editor/captions.h"
 #include "editor/filedialogs.h"
+#include "editor/panetools.h"
 #include "panes/popupshortcuts.h"
 #include "panes/textpane.h"
 #include "ui/controls.h"
@@ -184,7 +185,7 @@ void TForm3::createControls()
         auto *panel = new QLabel(caption, StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(StatusBar1Panels.size() + 1));
         panel->setTextFormat(Qt::PlainText);
-        panel->setFixedWidth(50);
+        panel->setFixedWidth(editor::statusPanelWidth(panel->fontMetrics(), panel->margin()));
         StatusBar1->addWidget(panel);
         StatusBar1Panels << panel;
     }

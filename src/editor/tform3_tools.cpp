@@ -8,6 +8,7 @@
 #include "help/defaultprogram.h"
 #include "help/programassociation.h"
 #include "panes/panetext.h"
+#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "ui/errorbox.h"
 #include "ui/prompting.h"
@@ -19,6 +20,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -51,7 +53,7 @@ void TForm3::Copy1Click()
 }
 void TForm3::Paste1Click()
 {
-    RichEdit1->paste();
+    guarded([&] { panes::pasteShowable(RichEdit1); });
 }
 void TForm3::SellectAll1Click()
 {
@@ -132,9 +134,15 @@ void TForm3::AddJavaScriptTags2Click()
 void TForm3::RichEdit1SelectionChange()
 {
     const qsizetype position = RichEdit1->textCursor().selectionStart();
-    const editor::ShownLine line = editor::shownLineAt(RichEdit1, position);
-    StatusBar1Panels[0]->setText(editor::lineStatus(line.number));
-    StatusBar1Panels[1]->setText(editor::columnStatus(position, line.start));
+    const std::optional<editor::ShownLine> line = editor::shownLineAt(RichEdit1, position);
+    if (!line) {
+        // The text changed while the lines were counted: counted again for
+        // where the selection is then.
+        QTimer::singleShot(0, this, &TForm3::RichEdit1SelectionChange);
+        return;
+    }
+    StatusBar1Panels[0]->setText(editor::lineStatus(line->number));
+    StatusBar1Panels[1]->setText(editor::columnStatus(position, line->start));
 }
 
 // The file named by the label, as a full path, in the default browser; the

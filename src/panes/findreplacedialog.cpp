@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -73,6 +74,10 @@ FindReplaceDialog::FindReplaceDialog(Kind kind, QWidget *window, const char *nam
     grid->setRowMinimumHeight(row++, 4);
     grid->addWidget(WholeWord, row++, 0, 1, 2);
     grid->addWidget(MatchCase, row++, 0, 1, 2);
+    Progress = named(new QProgressBar(this), "Progress");
+    Progress->setRange(0, 100);
+    Progress->hide();
+    grid->addWidget(Progress, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
 
     auto *buttons = new QVBoxLayout;
@@ -152,6 +157,28 @@ void FindReplaceDialog::press(Button button)
         Q_EMIT findRequested(this);
     else
         Q_EMIT replaceRequested(this);
+}
+
+void FindReplaceDialog::startLongWork()
+{
+    for (QWidget *control : findChildren<QWidget *>())
+        if (control != Progress)
+            control->setEnabled(false);
+    Progress->setValue(0);
+    Progress->show();
+}
+
+void FindReplaceDialog::showProgress(qsizetype done, qsizetype total)
+{
+    Progress->setValue(total > 0 ? int(done * 100 / total) : 0);
+}
+
+void FindReplaceDialog::endLongWork()
+{
+    Progress->hide();
+    for (QWidget *control : findChildren<QWidget *>())
+        control->setEnabled(true);
+    enableSearchButtons();
 }
 
 void FindReplaceDialog::enableSearchButtons()

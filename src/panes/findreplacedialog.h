@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 namespace panes {
@@ -45,6 +46,15 @@ public:
     QPushButton *ReplaceButton = nullptr;    // replace dialog only
     QPushButton *ReplaceAllButton = nullptr; // replace dialog only
     QPushButton *CancelButton = nullptr;
+    // How far a long Replace All has come; hidden at other times.
+    QProgressBar *Progress = nullptr;
+
+    // While a long Replace All runs, the dialog shows its progress and takes
+    // no input: its boxes and buttons are disabled, so that a click on them
+    // is visibly refused.
+    void startLongWork();
+    void showProgress(qsizetype done, qsizetype total);
+    void endLongWork();
 
 public Q_SLOTS:
     // Shows the dialog where it was last left (over its window the first

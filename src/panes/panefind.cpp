@@ -3,11 +3,19 @@
 
 #include "panes/findengine.h"
 #include "panes/findreplacedialog.h"
+#include "panes/longlines.h"
+#include "panes/panetext.h"
+#include "panes/textpane.h"
+#include "ui/breathing.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <optional>
 
 namespace panes {
 
@@ -86,6 +94,42 @@ bool formattedAlike(const QTextDocument *document, qsizetype from, qsizetype to)
     return true;
 }
 
+// Whether the whole text is in the one format a text put into the pane
+// afresh has: it may then be put in afresh, changed. The document keeps every
+// format it has been given since its text was last set, so a font given to
+// some text once is reason enough to change the text where it is.
+bool plainThroughout(const QTextDocument *document)
+{
+    const QList<QTextFormat> formats = document->allFormats();
+    return std::all_of(formats.cbegin(), formats.cend(), [](const QTextFormat &format) {
+        return !(format.isCharFormat() || format.isBlockFormat()) || format.properties().isEmpty();
+    });
+}
+
+// A large text is changed as one that is put into the pane: taken out at
+// once and put in a piece at a time (the document takes the pieces in far
+// less time than the same change as one edit in its middle), while the
+// window repaints and the dialog shows how far it has come.
+void putChangedText(QPlainTextEdit *pane, QStringView text, const ReplaceAll &change,
+                    FindReplaceDialog &dialog)
+{
+    const QString changed =
+        ui::whileRepainting([&] { return fromDocumentText(applied(text, change)); });
+    QTextDocument *document = pane->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    setTextInPieces(pane, changed,
+                    [&](qsizetype done, qsizetype total) { dialog.showProgress(done, total); });
+    document->setUndoRedoEnabled(undo);
+    document->setModified(true);
+    QTextCursor caret = pane->textCursor();
+    caret.setPosition(int(change.caret));
+    pane->setTextCursor(caret);
+    // A replacement is a change of the text like any other: the pane's
+    // window hears of it when it already counts as modified.
+    Q_EMIT pane->textChanged();
+}
+
 void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype findLength,
                    const QString &replacement)
 {
@@ -109,6 +153,23 @@ void putReplaceAll(QPlainTextEdit *pane, const ReplaceAll &change, qsizetype fin
     caret.setPosition(int(change.caret));
     pane->setTextCursor(caret);
 }
+
+// The longest line that the change leaves where it is made, in a text
+// whose lines end at U+2029.
+qsizetype longestLineAfterChange(QStringView text, const ReplaceAll &change)
+{
+    const QChar lineEnd = QChar::ParagraphSeparator;
+    const qsizetype lineStart =
+        change.from == 0 ? 0 : text.lastIndexOf(lineEnd, change.from - 1) + 1;
+    qsizetype lineEndAt = text.indexOf(lineEnd, change.to);
+    if (lineEndAt < 0)
+        lineEndAt = text.size();
+    return longestLineAfterInsert(change.from - lineStart, change.text, lineEndAt - change.to,
+                                  lineEnd);
+}
+
+// From how many characters on a Replace All is long work.
+constexpr qsizetype kLongReplace = 1024 * 1024;
 
 // How far Find Next looks before it takes the whole page.
 constexpr qsizetype kNearLength = 64 * 1024;
@@ -147,7 +208,7 @@ bool selectNextOccurrence(QPlainTextEdit *pane, const FindReplaceDialog &dialog)
     return true;
 }
 
-void replaceInPane(QPlainTextEdit *pane, const FindReplaceDialog &dialog,
+void replaceInPane(QPlainTextEdit *pane, FindReplaceDialog &dialog,
                    const std::function<bool()> &search)
 {
     const QString what = inDocumentForm(dialog.findText());
@@ -165,14 +226,49 @@ void replaceInPane(QPlainTextEdit *pane, const FindReplaceDialog &dialog,
         return;
     }
 
-    const ReplaceAll change =
-        replaceAll(documentText(pane), selection.selectionStart(), selection.selectionEnd(), what,
-                   inDocumentForm(replacement), dialog.options());
+    const QString text = documentText(pane);
+    // A long text is worked through while the window repaints; what is
+    // typed or clicked meanwhile goes where it was aimed when the text is
+    // changed, and the dialog shows the progress and takes no clicks.
+    const bool long_ = text.size() >= kLongReplace;
+    // Held input is delivered while the dialog still refuses clicks.
+    auto endLongWork = qScopeGuard([&] {
+        if (long_)
+            dialog.endLongWork();
+    });
+    std::optional<ui::HeldInput> heldInput;
+    if (long_) {
+        heldInput.emplace();
+        dialog.startLongWork();
+        // Taking the text took a while: the dialog shows that it is at work.
+        ui::Breather().breathe();
+    }
+    const auto work = [&, start = selection.selectionStart(), end = selection.selectionEnd()] {
+        return replaceAll(text, start, end, what, inDocumentForm(replacement), dialog.options());
+    };
+    const ReplaceAll change = long_ ? ui::whileRepainting(work) : work();
     if (!change.replaced.isEmpty()) {
+        // Refused when it would make a line too long to show; a long line
+        // made is shown wrapped anywhere.
+        const qsizetype longest = longestLineAfterChange(text, change);
+        if (longest > kLongestShownLine)
+            throw textLineTooLong(longest);
+        if (longest > kWrappedAnywhereFrom)
+            wrapLinesAnywhere(pane, true);
         // A search that found an occurrence gave the pane the focus.
         if (change.searchFound)
             pane->setFocus(Qt::OtherFocusReason);
-        putReplaceAll(pane, change, what.size(), replacement);
+        if (long_ && change.replaced.size() * kCharactersPerOccurrence >= change.text.size() &&
+            plainThroughout(pane->document()))
+            putChangedText(pane, text, change, dialog);
+        else
+            putReplaceAll(pane, change, what.size(), replacement);
+    }
+    if (long_) {
+        heldInput->deliver();
+        // The dialog is itself again for the message that ends the command.
+        endLongWork.dismiss();
+        dialog.endLongWork();
     }
     // The last pass: its search finds nothing behind the caret and says so.
     search();

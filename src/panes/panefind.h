@@ -24,7 +24,13 @@ bool selectNextOccurrence(QPlainTextEdit *pane, const FindReplaceDialog &dialog)
 // a search finds nothing. Replace All is worked out in one go and put into the
 // pane as one edit, with the end state the passes would leave. Replacements
 // are not kept for Undo.
-void replaceInPane(QPlainTextEdit *pane, const FindReplaceDialog &dialog,
+//
+// On a long text Replace All is worked out on another thread and put into
+// the pane a piece at a time: the window repaints meanwhile, the dialog shows
+// the progress and takes no input, and what is typed or clicked elsewhere
+// meanwhile is delivered when the text is changed, before the message at
+// the end.
+void replaceInPane(QPlainTextEdit *pane, FindReplaceDialog &dialog,
                    const std::function<bool()> &search);
 
 } // namespace panes

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panes/panetext.h"
 
+#include "panes/longlines.h"
 #include "platform/errors.h"
 
 #include <algorithm>
@@ -35,6 +36,12 @@ platform::PaneText readPaneFile(const QString &path)
             QStringLiteral(
                 "Cannot open file %1: it holds characters that the text pane cannot keep")
                 .arg(path));
+    // Refused before any pane is touched, and told with the file's name.
+    if (file.text.size() > kLongestShownLine) {
+        const qsizetype longest = longestLine(file.text);
+        if (longest > kLongestShownLine)
+            throw fileLineTooLong(path, longest);
+    }
     return file;
 }
 

@@ -18,8 +18,9 @@ bool paneCanHold(const QString &text);
 QString fromDocumentText(QString documentText);
 
 // A file in the pane text form, refused with a clear error when a text pane
-// could not keep its text unchanged, or when it is a UTF-16 or UTF-32 text
-// (told by its byte order mark), whose bytes the pane text form would break.
+// could not keep its text unchanged, when it is a UTF-16 or UTF-32 text
+// (told by its byte order mark), whose bytes the pane text form would break,
+// or when it has a line too long to show (LineTooLongToShow, longlines.h).
 platform::PaneText readPaneFile(const QString &path);
 
 } // namespace panes

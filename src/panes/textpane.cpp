@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panes/textpane.h"
 
+#include "panes/longlines.h"
 #include "panes/panetext.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "ui/breathing.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QList>
@@ -100,10 +103,58 @@ void layOutHiddenPane(QPlainTextEdit *pane)
     document->documentLayout()->blockBoundingRect(document->firstBlock());
 }
 
+// The wrapping a pane was made with, kept while it wraps its lines
+// anywhere.
+constexpr char kOwnLineWrap[] = "zephraneOwnLineWrap";
+constexpr char kOwnWordWrap[] = "zephraneOwnWordWrap";
+
+bool wrapsAnywhere(const QPlainTextEdit *pane)
+{
+    return pane->property(kOwnLineWrap).isValid() &&
+           pane->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+           pane->wordWrapMode() == QTextOption::WrapAnywhere;
+}
+
+// The longest line of a text that is to go into a pane; a large text is
+// looked through while the window repaints.
+qsizetype longestLineToShow(const QString &text)
+{
+    if (text.size() < 1024 * 1024)
+        return checkedLongestLine(text);
+    return ui::whileRepainting([&] { return checkedLongestLine(text); });
+}
+
 } // namespace
 
-void setTextInPieces(QPlainTextEdit *pane, const QString &text)
+void wrapLinesAnywhere(QPlainTextEdit *pane, bool anywhere)
 {
+    if (anywhere == wrapsAnywhere(pane))
+        return;
+    if (!pane->property(kOwnLineWrap).isValid()) {
+        pane->setProperty(kOwnLineWrap, int(pane->lineWrapMode()));
+        pane->setProperty(kOwnWordWrap, int(pane->wordWrapMode()));
+    }
+    if (anywhere) {
+        pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        pane->setWordWrapMode(QTextOption::WrapAnywhere);
+    } else {
+        pane->setLineWrapMode(QPlainTextEdit::LineWrapMode(pane->property(kOwnLineWrap).toInt()));
+        pane->setWordWrapMode(QTextOption::WrapMode(pane->property(kOwnWordWrap).toInt()));
+    }
+}
+
+void setTextInPieces(QPlainTextEdit *pane, const QString &text,
+                     const std::function<void(qsizetype done, qsizetype total)> &progress)
+{
+    // Refused before the pane changes, and wrapped as its longest line
+    // needs. The pane is emptied first when its wrapping changes: the old
+    // text is not laid out again, nor the new text in the old way.
+    const bool anywhere = longestLineToShow(text) > kWrappedAnywhereFrom;
+    if (anywhere != wrapsAnywhere(pane)) {
+        pane->setPlainText(QString());
+        wrapLinesAnywhere(pane, anywhere);
+    }
+
     // Each piece costs the pane a round of its own bookkeeping (the layout's
     // and the scroll bars' update, the change signals), so the pieces grow
     // as long as one goes in quickly, and shrink again where one takes long:
@@ -118,6 +169,9 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     const bool hidden = end < text.size() && !pane->isVisible();
     if (hidden)
         settleHiddenPaneSize(pane);
+    // Letting go of a large text the pane held takes a while too: the window
+    // repaints after the first piece when that was long.
+    ui::Breather breather;
     pane->setPlainText(text.first(end));
     if (end == text.size())
         return;
@@ -130,7 +184,6 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    ui::Breather breather;
     QElapsedTimer pieceTime;
     while (end < text.size()) {
         const qsizetype next = pieceEnd(text, end, piece);
@@ -143,6 +196,8 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
         else if (took > slowPieceNs && piece > smallestPiece)
             piece /= 2;
         if (breather.due()) {
+            if (progress)
+                progress(end, text.size());
             breather.breathe();
             if (hidden && !pane->isVisible())
                 layOutHiddenPane(pane);
@@ -150,6 +205,24 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text)
     }
     document->setUndoRedoEnabled(undoable);
     document->setModified(modified);
+}
+
+void pasteShowable(QPlainTextEdit *pane)
+{
+    QString pasted = QGuiApplication::clipboard()->text();
+    platform::normaliseLineBreaksInPlace(pasted);
+    const QTextCursor selection = pane->textCursor();
+    const QTextDocument *document = pane->document();
+    const QTextBlock first = document->findBlock(selection.selectionStart());
+    const QTextBlock last = document->findBlock(selection.selectionEnd());
+    const qsizetype longest = longestLineAfterInsert(
+        selection.selectionStart() - first.position(), pasted,
+        last.position() + last.length() - 1 - selection.selectionEnd(), QLatin1Char('\n'));
+    if (longest > kLongestShownLine)
+        throw textLineTooLong(longest);
+    if (longest > kWrappedAnywhereFrom)
+        wrapLinesAnywhere(pane, true);
+    pane->paste();
 }
 
 QString paneText(const QPlainTextEdit *pane)

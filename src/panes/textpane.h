@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QPlainTextEdit;
@@ -34,12 +35,27 @@ std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QStrin
 
 // Replaces the pane's text as setPlainText does. A large text takes long to
 // lay out as a document, so it goes in a piece at a time, each ending after a
-// line break, and the window repaints between the pieces (input waits).
-void setTextInPieces(QPlainTextEdit *pane, const QString &text);
+// line break, and the window repaints between the pieces (input waits). A
+// text with a line too long to show is refused (LineTooLongToShow,
+// longlines.h) and the pane keeps its text; one with a long line is shown
+// wrapped anywhere at the pane's width, others as the pane was made.
+// `progress`, when given, is told how many characters are in at each pause.
+void setTextInPieces(QPlainTextEdit *pane, const QString &text,
+                     const std::function<void(qsizetype done, qsizetype total)> &progress = {});
+
+// Makes the pane wrap its lines at its width wherever they reach it (a line
+// without spaces too, in time in proportion to its length), or wrap them as
+// it was made to again.
+void wrapLinesAnywhere(QPlainTextEdit *pane, bool anywhere);
 
 // Replaces the pane's text with a text that paneCanHold() accepts; the
 // modified flag is clear afterwards.
 void setPaneText(QPlainTextEdit *pane, const QString &text);
+
+// Pastes the clipboard's text in place of the pane's selection, as the
+// pane's own paste does; refused (LineTooLongToShow) when that would make a
+// line too long to show, and a long line made is shown wrapped anywhere.
+void pasteShowable(QPlainTextEdit *pane);
 
 // Shift+Return types an ordinary line break, as Return does, instead of the
 // document's soft line separator, which no file would expect.

@@ -4,6 +4,8 @@
 // The large files are sparse: they cost no disk.
 #include "app/tform1.h"
 #include "editor/tform3.h"
+#include "panes/findreplacedialog.h"
+#include "panes/longlines.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
@@ -18,7 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -194,6 +199,119 @@ private Q_SLOTS:
         QCOMPARE(TestSite::read(path), bytes);
         Form3->Button2Click();
         QCOMPARE(TestSite::read(path), bytes);
+    }
+
+    // Pages of one line without a break opportunity: the line is shown
+    // (wrapped anywhere, for the screen only) or refused with a clear
+    // message, by the preview pane, the editor and the all-pages title
+    // command alike; the title is taken either way, and a page saved
+    // unedited keeps its bytes.
+    void longLinePages_data()
+    {
+        QTest::addColumn<qsizetype>("lineLength");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a 2 MB line") << qsizetype(2 * 1000 * 1000) << true;
+        QTest::newRow("the longest line shown") << qsizetype(panes::kLongestShownLine) << true;
+        QTest::newRow("one character longer") << qsizetype(panes::kLongestShownLine + 1) << false;
+#ifdef __SANITIZE_ADDRESS__
+        // Under AddressSanitizer the page of 150 MB would take more memory
+        // than a test may; this one is refused in the same way.
+        QTest::newRow("a 12 MB line") << qsizetype(12 * 1000 * 1000) << false;
+#else
+        QTest::newRow("a 150 MB line") << qsizetype(150 * 1000 * 1000) << false;
+#endif
+    }
+
+    void longLinePages()
+    {
+        QFETCH(qsizetype, lineLength);
+        QFETCH(bool, shown);
+        const QByteArray head = "<html><title>Long line</title><body>";
+        const QByteArray tail = "</body></html>";
+        QByteArray bytes = head;
+        bytes += QByteArray(lineLength - head.size() - tail.size(), 'x');
+        bytes += tail;
+        const QString small = site->write(QStringLiteral("small.htm"), "<title>Small</title>\n");
+        const QString page = site->write(QStringLiteral("long.htm"), bytes);
+        bytes = QByteArray(); // the file keeps them
+        Form1->ListBox1->setEntries({small, page});
+        Form1->ListBox2->setEntries({QStringLiteral("Small one"), QStringLiteral("Long one")});
+        const QString refusal =
+            QStringLiteral("Cannot open file %1: it has a line of %2 characters, and a line of at "
+                           "most 4,194,304 characters can be shown.")
+                .arg(page, QLocale(QLocale::English).toString(lineLength));
+        QPlainTextEdit *preview = Form1->RichEdit2;
+        const auto wrapsAnywhere = [](const QPlainTextEdit *pane) {
+            return pane->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+                   pane->wordWrapMode() == QTextOption::WrapAnywhere;
+        };
+
+        clickRow(Form1->ListBox1, 0);
+        QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+        if (!shown)
+            prompter.expectError(refusal);
+        clickRow(Form1->ListBox1, 1);
+        QVERIFY(prompter.allAnswered());
+        if (shown) {
+            QCOMPARE(preview->document()->characterCount() - 1, int(lineLength));
+            QCOMPARE(preview->blockCount(), 1);
+            QVERIFY(wrapsAnywhere(preview));
+            // Find Next reaches the end of the line.
+            Form1->Find1Click();
+            Form1->FindDialog1->FindText->setText(QString::fromLatin1(tail));
+            Form1->FindDialog1->FindNextButton->click();
+            QCOMPARE(preview->textCursor().selectionStart(), int(lineLength - tail.size()));
+            QCOMPARE(preview->textCursor().selectedText(), QString::fromLatin1(tail));
+            Form1->FindDialog1->CancelButton->click();
+            Form1->Save1Click();
+        } else {
+            QCOMPARE(preview->toPlainText(), QStringLiteral("<title>Small</title>\n"));
+        }
+
+        // The editor, opened on the selected page.
+        bool editorShown = false;
+        if (shown) {
+            prompter.onModal([&](QWidget *) {
+                editorShown = true;
+                QPlainTextEdit *pane = Form3->RichEdit1;
+                QCOMPARE(pane->document()->characterCount() - 1, int(lineLength));
+                QVERIFY(wrapsAnywhere(pane));
+                QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+                QCOMPARE(pane->textCursor().position(), int(lineLength));
+                Form3->Button2Click();
+            });
+        } else {
+            prompter.expectError(refusal);
+        }
+        Form1->richedit2DblClick();
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(editorShown, shown);
+
+        // The all-pages command with the long page last takes its title.
+        if (!shown)
+            prompter.expectError(refusal);
+        Form1->FindandAddTitlestoAll1->trigger();
+        QVERIFY(prompter.allAnswered());
+        QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Small", "Long line"}));
+        QCOMPARE(Form1->Gauge1->isVisible(), false);
+        if (shown) {
+            QCOMPARE(preview->document()->characterCount() - 1, int(lineLength));
+            QCOMPARE(preview->textCursor().selectedText(), QStringLiteral("Long line"));
+        }
+
+        // Whatever was shown and saved, the page is as it was.
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.size(), lineLength);
+        QCOMPARE(file.read(head.size()), head);
+        QVERIFY(file.seek(lineLength - tail.size()));
+        QCOMPARE(file.readAll(), tail);
+        QVERIFY(Form1->isVisible());
+
+        // A page of ordinary lines is shown as the pane was made again.
+        clickRow(Form1->ListBox1, 0);
+        QCOMPARE(preview->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(preview->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     void runningOutOfMemoryEndsOnlyTheCommand()

@@ -357,6 +357,36 @@ private Q_SLOTS:
         QCOMPARE(columnShown(), QStringLiteral("Col: 6"));
     }
 
+    // Line and column numbers of a long text are shown whole: a caret on
+    // line 100,016 of a text, and the widest 7-digit numbers, fit their
+    // panels.
+    void statusPanelsShowLongNumbersWhole()
+    {
+        const auto fits = [](const QLabel *panel, const QString &text) {
+            return panel->fontMetrics().horizontalAdvance(text) <= panel->contentsRect().width();
+        };
+        QString text = QStringLiteral("line\n").repeated(100'015);
+        text += QStringLiteral("last");
+        Form3->setNewText(text);
+        showEditor();
+        QTest::keyClick(Form3->RichEdit1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(lineShown(), QStringLiteral("Line:100016"));
+        QCOMPARE(columnShown(), QStringLiteral("Col: 5"));
+        QVERIFY(fits(Form3->StatusBar1Panels[0], lineShown()));
+        QVERIFY(fits(Form3->StatusBar1Panels[1], columnShown()));
+        for (const QString &widest :
+             {QStringLiteral("Line:9999999"), QStringLiteral("Line:8888888"),
+              QStringLiteral("Line:4444444")})
+            QVERIFY2(fits(Form3->StatusBar1Panels[0], widest), qPrintable(widest));
+        for (const QString &widest :
+             {QStringLiteral("Col: 9999999"), QStringLiteral("Col: 8888888"),
+              QStringLiteral("Col: 4444444")})
+            QVERIFY2(fits(Form3->StatusBar1Panels[1], widest), qPrintable(widest));
+        // Never narrower than the 50 pixels they had.
+        for (const QLabel *panel : Form3->StatusBar1Panels)
+            QVERIFY(panel->width() >= 50);
+    }
+
     // A long line wrapped at the pane's width counts as the lines it shows,
     // also where the pane has not shown it yet.
     void wrappedLinesCountAsTheyAreShown()
@@ -430,6 +460,35 @@ private Q_SLOTS:
         QTRY_VERIFY(pane->viewport()->width() < 400);
         checkTheEnd(narrower);
         QVERIFY(narrower > typed);
+    }
+
+    // Lines the count takes as one shown line without laying them out, and
+    // lines that only look short: tabs, and letters of another script, that
+    // the pane wraps all the same.
+    void shortLookingLinesCountAsShown()
+    {
+        QStringList lines;
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("<p>short %1</p>").arg(i);
+        lines << QStringLiteral("\tx").repeated(40);
+        lines << QStringLiteral("\u3042").repeated(120);
+        lines << QStringLiteral("\t\t<td>cell</td>");
+        for (int i = 0; i < 30; ++i)
+            lines << QStringLiteral("<p>short %1</p>").arg(i);
+        lines << QStringLiteral("last");
+        Form3->setNewText(lines.join(QLatin1Char('\n')));
+        showEditor();
+        QPlainTextEdit *pane = Form3->RichEdit1;
+        QTest::keyClick(pane, Qt::Key_End, Qt::ControlModifier);
+        const QString atEnd = lineShown();
+        QTest::keyClick(pane, Qt::Key_Home, Qt::ControlModifier);
+        int shown = 0;
+        for (int previous = -1; pane->textCursor().position() != previous; ++shown) {
+            previous = pane->textCursor().position();
+            QTest::keyClick(pane, Qt::Key_Down);
+        }
+        QVERIFY(shown > int(lines.size()) + 2);
+        QCOMPARE(atEnd, QStringLiteral("Line:%1").arg(shown));
     }
 
     void newHtmlFile_data()

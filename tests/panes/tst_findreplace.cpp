@@ -12,12 +12,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 
 using panes::FindReplaceDialog;
 
@@ -457,6 +463,127 @@ private Q_SLOTS:
         // A replacement is not taken back by Undo.
         (editor ? Form3->Undo1 : Form1->Undo1)->trigger();
         QCOMPARE(this->text(), result);
+    }
+
+    // A Replace All that would join lines into one too long to show is
+    // refused and changes nothing; one that makes a long line shows it
+    // wrapped anywhere. So is a paste.
+    void editsThatMakeALongLine_data()
+    {
+        QTest::addColumn<bool>("inEditor");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("refused");
+        for (bool inEditor : {false, true}) {
+            const char *window = inEditor ? "editor" : "main window";
+            QTest::addRow("%s: a long line", window) << inEditor << 2'000 << false;
+            QTest::addRow("%s: a line too long", window) << inEditor << 170'000 << true;
+        }
+    }
+    void editsThatMakeALongLine()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, refused);
+        const QString line = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+        const QString text = (line + QLatin1Char('\n')).repeated(lines);
+        start(text);
+        const auto refusal = [](int length) {
+            return QStringLiteral("This would make a line of %1 characters, and a line of at "
+                                  "most 4,194,304 characters can be shown.")
+                .arg(QLocale(QLocale::English).toString(length));
+        };
+        const auto wrapsAnywhere = [&] {
+            return pane()->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+                   pane()->wordWrapMode() == QTextOption::WrapAnywhere;
+        };
+        QVERIFY(!wrapsAnywhere());
+
+        QApplication::clipboard()->setText(QString(text).remove(QLatin1Char('\n')));
+        selectText(pane(), 1, 1);
+        if (refused)
+            prompter.expectError(refusal(int(line.size()) * (lines + 1)));
+        (editor ? Form3->Paste1 : Form1->Paste1)->trigger();
+        QVERIFY(prompter.allAnswered());
+        if (refused) {
+            QCOMPARE(this->text(), text);
+            QVERIFY(!wrapsAnywhere());
+        } else {
+            QCOMPARE(this->text().size(), text.size() + line.size() * lines);
+            QVERIFY(wrapsAnywhere());
+        }
+
+        start(text);
+        FindReplaceDialog *dialog = openReplace(QStringLiteral("x"), QString());
+        dialog->FindText->setText(QStringLiteral("\n"));
+        if (refused)
+            prompter.expectError(refusal(int(line.size()) * lines));
+        else
+            expectEnd();
+        click(dialog->ReplaceAllButton);
+        QVERIFY(prompter.allAnswered());
+        if (refused) {
+            QCOMPARE(this->text(), text);
+            QVERIFY(!modified());
+            // A refusal on a long text leaves the dialog ready again.
+            QVERIFY(dialog->ReplaceAllButton->isEnabled());
+            QVERIFY(!dialog->Progress->isVisible());
+        } else {
+            QCOMPARE(this->text(), QString(text).remove(QLatin1Char('\n')));
+            QVERIFY(wrapsAnywhere());
+        }
+    }
+
+    // Replace All over a large text shows its progress in the dialog, which
+    // takes no clicks meanwhile; a key given to the pane meanwhile is
+    // delivered when the text is changed, before the message at the end.
+    void aLongReplaceAllStaysLive_data()
+    {
+        addWindowColumn();
+        addWindowRows();
+    }
+    void aLongReplaceAllStaysLive()
+    {
+        const QString line = QStringLiteral("a needle on a line\n");
+        const QString text = line.repeated(80'000);
+        QVERIFY(text.size() > 1024 * 1024);
+        start(text);
+        FindReplaceDialog *dialog = openReplace(QStringLiteral("needle"), QStringLiteral("pin"));
+        bool sawProgress = false;
+        bool buttonsRefused = false;
+        QTimer::singleShot(0, dialog, [&] {
+            sawProgress = dialog->Progress->isVisible();
+            buttonsRefused =
+                !dialog->ReplaceAllButton->isEnabled() && !dialog->FindText->isEnabled();
+            // A click on Replace All and a key for the pane, given while
+            // the work runs.
+            const QPoint middle = dialog->ReplaceAllButton->rect().center();
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    dialog->ReplaceAllButton,
+                    new QMouseEvent(type, middle, dialog->ReplaceAllButton->mapToGlobal(middle),
+                                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(
+                    pane(), new QKeyEvent(type, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")));
+        });
+        expectEnd();
+        click(dialog->ReplaceAllButton);
+        QVERIFY(prompter.allAnswered());
+        QVERIFY(sawProgress);
+        QVERIFY(buttonsRefused);
+        QString replaced = text;
+        replaced.replace(QStringLiteral("needle"), QStringLiteral("pin"));
+        const qsizetype caret = replaced.lastIndexOf(QStringLiteral("pin")) + 3;
+        replaced.insert(caret, QLatin1Char('x'));
+        QCOMPARE(this->text(), replaced);
+        QVERIFY(!dialog->Progress->isVisible());
+        QVERIFY(dialog->ReplaceAllButton->isEnabled());
+        QVERIFY(dialog->FindText->isEnabled());
+        if (editor) {
+            QVERIFY(modified());
+            QCOMPARE(Form3->StatusBar1Panels[0]->text(), QStringLiteral("Line:80000"));
+        } else {
+            QCOMPARE(Form1->Label6->text(), QStringLiteral("File below not saved"));
+        }
     }
 
     // Text shown in another font keeps it through a Replace All around it.

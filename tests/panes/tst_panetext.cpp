@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "panes/longlines.h"
 #include "panes/panetext.h"
 #include "panes/previewfile.h"
 #include "platform/errors.h"
@@ -18,6 +19,63 @@ class TestPaneText : public QObject
 private Q_SLOTS:
     void init() { previous_ = QDir::currentPath(); }
     void cleanup() { QDir::setCurrent(previous_); }
+
+    void longestLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("empty") << QString() << qsizetype(0);
+        QTest::newRow("one line") << QStringLiteral("abc") << qsizetype(3);
+        QTest::newRow("the last line") << QStringLiteral("a\nbb\nccc") << qsizetype(3);
+        QTest::newRow("the first line") << QStringLiteral("ccc\nbb\n") << qsizetype(3);
+        QTest::newRow("breaks alone") << QStringLiteral("\n\n") << qsizetype(0);
+    }
+    void longestLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(qsizetype, longest);
+        QCOMPARE(panes::longestLine(text), longest);
+    }
+
+    // An insertion joins its first line to the text before it on its line,
+    // and its last line to the text after it.
+    void longestLineAfterInsert_data()
+    {
+        QTest::addColumn<qsizetype>("head");
+        QTest::addColumn<QString>("inserted");
+        QTest::addColumn<qsizetype>("tail");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("no break: one line")
+            << qsizetype(4) << QStringLiteral("ab") << qsizetype(5) << qsizetype(11);
+        QTest::newRow("nothing inserted")
+            << qsizetype(4) << QString() << qsizetype(5) << qsizetype(9);
+        QTest::newRow("head and first line")
+            << qsizetype(4) << QStringLiteral("ab\nc") << qsizetype(1) << qsizetype(6);
+        QTest::newRow("last line and tail")
+            << qsizetype(1) << QStringLiteral("a\nbcd") << qsizetype(5) << qsizetype(8);
+        QTest::newRow("a line in between")
+            << qsizetype(1) << QStringLiteral("a\nbcdefgh\ni") << qsizetype(1) << qsizetype(7);
+        QTest::newRow("a break at each end")
+            << qsizetype(3) << QStringLiteral("\nxy\n") << qsizetype(2) << qsizetype(3);
+    }
+    void longestLineAfterInsert()
+    {
+        QFETCH(qsizetype, head);
+        QFETCH(QString, inserted);
+        QFETCH(qsizetype, tail);
+        QFETCH(qsizetype, longest);
+        QCOMPARE(panes::longestLineAfterInsert(head, inserted, tail, QLatin1Char('\n')), longest);
+    }
+
+    // A text for a pane is refused only beyond the longest line shown.
+    void checkedLongestLine()
+    {
+        const QString longest(panes::kLongestShownLine, QLatin1Char('x'));
+        QCOMPARE(panes::checkedLongestLine(QStringLiteral("a\n") + longest + QStringLiteral("\nb")),
+                 panes::kLongestShownLine);
+        QVERIFY_THROWS_EXCEPTION(panes::LineTooLongToShow,
+                                 panes::checkedLongestLine(longest + QLatin1Char('y')));
+    }
 
     void documentTextComesBackExactly_data()
     {

@@ -4,6 +4,7 @@
 #include "chooser/tform2.h"
 #include "editor/tform3.h"
 #include "layoutcheck.h"
+#include "panes/longlines.h"
 #include "panes/textpane.h"
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -457,6 +459,34 @@ private Q_SLOTS:
             QCOMPARE(Form1->ListBox2->entries(), (QStringList{"One", "Beta"}));
             click(WizardForm->BitBtn4);
         });
+    }
+
+    // A last page with a line too long to show: the refusal is told, and
+    // the step still takes its title and writes the table of contents.
+    void aLineTooLongToShowStillMakesTheCode()
+    {
+        const QByteArray longLine =
+            "<title>Long</title>" + QByteArray(panes::kLongestShownLine + 100, 'x') + "\r\n";
+        site->write(QStringLiteral("long/a.htm"), "<title>Short</title>\n");
+        site->write(QStringLiteral("long/z.htm"), longLine);
+        const QString folder = sitePath(QStringLiteral("long"));
+        runWizard([&] {
+            prompter.expectError(
+                QStringLiteral("Cannot open file %1: it has a line of %2 characters, and a line "
+                               "of at most 4,194,304 characters can be shown.")
+                    .arg(sitePath("long/z.htm"),
+                         QLocale(QLocale::English).toString(longLine.size() - 2)));
+            throughToPage4(folder, 0);
+            QVERIFY(prompter.allAnswered());
+            QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Short", "Long"}));
+            QCOMPARE(WizardForm->Edit1->text(), QStringLiteral("1toc.htm"));
+            const QStringList pages{sitePath("long/a.htm"), sitePath("long/z.htm")};
+            QCOMPARE(platform::toCrLf(panes::paneText(Form1->RichEdit1)).toUtf8(),
+                     expectedCode(writers::CodeKind::Toc, pages, {"Short", "Long"},
+                                  Form1->Edit2->text()));
+            click(WizardForm->BitBtn4);
+        });
+        QCOMPARE(TestSite::read(sitePath("long/z.htm")), longLine);
     }
 
     void theChosenFolderIsTheWizardsOwn()

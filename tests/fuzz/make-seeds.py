@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpora of tests/fuzz/corpus/ afresh: the page fixtures
 of the tests, the first few kilobytes of the pages of a generated test site
-(SITE, made by `sitegen SITE 60 7`), and small hand-made inputs in each
-target's form (values separated by NUL bytes, see each target's source).
+(SITE, made by `sitegen SITE 60 7`), the code zephrane-make writes for that
+site pasted into pages, and small hand-made inputs in each target's form
+(values separated by NUL bytes, see each target's source).
 
-Usage: tests/fuzz/make-seeds.py SITE
+Usage: tests/fuzz/make-seeds.py SITE ZEPHRANE_MAKE
 """
 import hashlib
 import pathlib
+import subprocess
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -155,6 +157,24 @@ def main():
     ]
     for data in lines:
         put("fuzz_commandline", data)
+
+    code = {}
+    for kind in ("toc", "menu", "menu-nobutton", "arrays"):
+        code[kind] = subprocess.run([sys.argv[2], kind, str(site)], check=True,
+                                    stdout=subprocess.PIPE).stdout
+    mine = b"<html><head><title>Mine</title></head><body>\r\n<p>My own text.</p>\r\n"
+    end = b"<p>The end.</p>\r\n</body></html>\r\n"
+    for kind, text in code.items():
+        put("fuzz_coderegions", text)
+        put("fuzz_coderegions", mine + text + end)
+        put("fuzz_coderegions", (mine + text + end).replace(b"\r\n", b"\n"))
+        put("fuzz_coderegions", (mine + text + end).replace(b"\xc3\xa9", b"\xe9"))
+        lines_of = text.split(b"\r\n")
+        put("fuzz_coderegions", mine + b"\r\n".join(lines_of[: len(lines_of) // 2]))
+    put("fuzz_coderegions", mine + code["toc"] + code["arrays"] + end)
+    put("fuzz_coderegions", mine + code["menu"] + code["toc"] + end)
+    put("fuzz_coderegions", b"MyURLs=new Array(\r\n\"a.htm\")\r\nMyTitles=new Array(\r\n\"A\")\r\n")
+    put("fuzz_coderegions", b"MyURLs=new Array(\"a.htm\"\r\n")
 
 
 if __name__ == "__main__":

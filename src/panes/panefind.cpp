@@ -54,6 +54,8 @@ void replaceSelection(QPlainTextEdit *pane, const QString &replacement)
     QTextCursor selection = pane->textCursor();
     const int start = selection.selectionStart();
     const int end = selection.selectionEnd();
+    // A find text of more than one line joins the lines around it.
+    prepareShowableEdit(pane, start, end, fromDocumentText(replacement));
     editWithoutUndo(pane, [&](QTextCursor &cursor) {
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);

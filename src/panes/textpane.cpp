@@ -296,6 +296,14 @@ void setPaneText(QPlainTextEdit *pane, const QString &text)
     pane->document()->setModified(false);
 }
 
+bool plainThroughout(const QTextDocument *document)
+{
+    const QList<QTextFormat> formats = document->allFormats();
+    return std::all_of(formats.cbegin(), formats.cend(), [](const QTextFormat &format) {
+        return !(format.isCharFormat() || format.isBlockFormat()) || format.properties().isEmpty();
+    });
+}
+
 void keepPlainLineBreaks(QPlainTextEdit *pane)
 {
     pane->installEventFilter(new PlainLineBreaks(pane));

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace panes {
 
@@ -68,6 +69,12 @@ void prepareShowableEdit(QPlainTextEdit *pane, int from, int to, QStringView ins
 // Cuts the pane's selection as its own cut does; refused as above when that
 // joins lines into one too long to show.
 void cutShowable(QPlainTextEdit *pane);
+
+// Whether the whole text is in the one format a text put into the pane
+// afresh has. The document keeps every format it has been given since its
+// text was last set, so a font given to some text once is reason enough to
+// say no.
+bool plainThroughout(const QTextDocument *document);
 
 // Shift+Return types an ordinary line break, as Return does, instead of the
 // document's soft line separator, which no file would expect.

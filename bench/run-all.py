@@ -189,6 +189,15 @@ def main():
     if "NOT REFUSED" in done.stdout or "| NO |" in done.stdout:
         sys.exit("bench_longedits: a long line was not refused, or Replace All did not replace all")
 
+    # The code inside a page kept current: update beside toc, and --watch.
+    print()
+    update = [tool("bench_update"), "1000" if options.short else "10000",
+              "1" if options.short else "7"]
+    done = subprocess.run(update, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(update)} failed:\n{done.stderr}")
+    print(done.stdout.rstrip())
+
     if mismatches:
         print()
         print("Not the same pages taken by the site job and its peers:")

@@ -23,7 +23,7 @@ if [[ $build == build-bench ]]; then
   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZEPHRANE_SANITIZE=OFF \
     -DZEPHRANE_TESTS=OFF -DZEPHRANE_BENCH=ON >/dev/null
   cmake --build build-bench -j"$(nproc)" --target sitegen bench_sitejob bench_minimalwindow bench_textwindow \
-    bench_readall bench_longedits >/dev/null
+    bench_readall bench_longedits bench_update >/dev/null
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 python3 bench/run-all.py --build "$build" "$@"

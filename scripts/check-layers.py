@@ -6,7 +6,8 @@ Layers, from the bottom: platform; the rules (the files of project, writers,
 panes, chooser, editor, help and wizard that the core library builds); ui;
 the windows (the other files of those folders); app. A file includes only
 its own layer and the layers below, except that a window may include
-app/tform1.h to reach the main window. cli/ stands on the rules alone.
+app/tform1.h to reach the main window. cli/ stands on the rules alone (and
+its own files).
 """
 import pathlib
 import re
@@ -56,7 +57,7 @@ def main():
                 continue  # a header of the same folder named without it, or generated
             target = layer_of(included, core)
             if own == "cli":
-                allowed = target in ("platform", "rules")
+                allowed = target in ("platform", "rules", "cli")
             elif target == "cli":
                 allowed = False
             elif own == "windows" and included == "app/tform1.h":

@@ -354,6 +354,12 @@ void TForm1::createMainMenu()
         makeAction(this, "DeleteSelectedItem1", QStringLiteral("Delete Selected Item"),
                    QStringLiteral("The selected item is removed from the list. "));
     Tools1->addAction(DeleteSelectedItem1);
+    N12 = addSeparator(Tools1, "N12");
+    UpdateCodeinPages1 = makeAction(
+        this, "UpdateCodeinPages1", QStringLiteral("Update Code in Pages..."),
+        QStringLiteral("Make the code pasted into pages you choose again, between its marker "
+                       "lines, from this project."));
+    Tools1->addAction(UpdateCodeinPages1);
 
     Help2 = makeMenu(this, "Help2", QStringLiteral("&Help"));
     UsefulLinks1 = makeAction(this, "UsefulLinks1", QStringLiteral("Useful Links"));
@@ -379,6 +385,7 @@ void TForm1::createMainMenu()
     connect(FindandAddTitlestoAll1, &QAction::triggered, this,
             &TForm1::FindandAddTitlestoAll1Click);
     connect(DeleteSelectedItem1, &QAction::triggered, this, &TForm1::DeleteSelectedItemButtonClick);
+    connect(UpdateCodeinPages1, &QAction::triggered, this, &TForm1::UpdateCodeinPages1Click);
     connect(UsefulLinks1, &QAction::triggered, this, &TForm1::UsefulLinks1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
 

@@ -93,6 +93,8 @@ public:
     QAction *FindandAddTitlestoAll1 = nullptr;
     QAction *N8 = nullptr;
     QAction *DeleteSelectedItem1 = nullptr;
+    QAction *N12 = nullptr;
+    QAction *UpdateCodeinPages1 = nullptr;
     QMenu *Help2 = nullptr;
     QAction *UsefulLinks1 = nullptr;
     QAction *About1 = nullptr;
@@ -187,6 +189,9 @@ public Q_SLOTS:
     void InsertTitleButton2Click();
     void FindandAddTitlestoAll1Click();
     void Button4Click();
+
+    // The code inside existing pages made again (tform1_updatepages.cpp).
+    void UpdateCodeinPages1Click();
 
     // The preview pane (tform1_preview.cpp).
     void RichEdit2Change();

@@ -4,6 +4,9 @@
 // window writes them, for the scripts that rebuild a site.
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
+#include "cli/commands.h"
+#include "cli/complain.h"
+#include "cli/siteproject.h"
 #include "platform/currentdirectory.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -28,6 +31,8 @@ namespace {
 const char kUsage[] =
     "Usage: zephrane-make toc|menu|menu-nobutton|arrays FOLDER [OPTION]...\n"
     "  or:  zephrane-make toc|menu|menu-nobutton|arrays --project DIR [OPTION]...\n"
+    "  or:  zephrane-make update PAGE... [OPTION]...   (see update --help)\n"
+    "  or:  zephrane-make sitemap FOLDER --url BASE-URL [OPTION]...\n"
     "Write the table of contents, the drop-down menu with or without a Go button,\n"
     "or the arrays of addresses and titles of the pages of FOLDER, exactly as the\n"
     "Zephrane main window writes them (UTF-8, every line ending in CR LF).\n"
@@ -69,25 +74,6 @@ struct Request
     QString output; // a full path; empty: standard output
 };
 
-// One line on standard error: a name with a line break in it must not make
-// two of it.
-void complain(const QString &message)
-{
-    const QByteArray line = platform::flattenedToOneLine(message).toLocal8Bit();
-    std::fprintf(stderr, "zephrane-make: %s\n", line.constData());
-}
-
-// An error as a script's log wants it: the error box's words, then the
-// system's reason where it gave one ("Cannot create file out.htm: No space
-// left on device").
-void complain(const platform::PlatformError &error)
-{
-    if (error.reason().isEmpty())
-        complain(error.message());
-    else
-        complain(error.message() + QStringLiteral(": ") + error.reason());
-}
-
 std::optional<writers::CodeKind> kindNamed(const QString &name)
 {
     if (name == QLatin1String("toc"))
@@ -106,55 +92,6 @@ std::optional<writers::CodeKind> kindNamed(const QString &name)
 QString fullPath(const QString &path)
 {
     return QDir::cleanPath(platform::absoluteAgainstCurrent(path));
-}
-
-// A base path as typed in the base path box takes the text as it is. A
-// relative one is meant from where the script runs; its folder is taken as
-// the chooser would open it (a link on the way resolved, as for FOLDER), and
-// it keeps its final separator, without which it names a file.
-QString basePathOf(const QString &given)
-{
-    if (given.isEmpty() || given.startsWith(QLatin1Char('/')))
-        return given;
-    const QString full = platform::absoluteAgainstCurrent(given);
-    const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));
-    const QString name = full.mid(slash + 1);
-    QString folder = QFileInfo(full.left(slash + 1)).canonicalFilePath();
-    if (folder.isEmpty()) // no such folder: the text made absolute is all there is
-        folder = QDir::cleanPath(full.left(slash + 1));
-    return chooser::withTrailingSeparator(folder) + name;
-}
-
-// Makes the folder current, as the chooser does when it reads its files and
-// as loading a project needs; the error names the folder.
-void enterFolder(const QString &folder)
-{
-    try {
-        platform::changeCurrentDirectory(folder);
-    } catch (const platform::PlatformError &error) {
-        throw platform::PlatformError(folder + QStringLiteral(": ") + error.message(),
-                                      error.reason());
-    }
-}
-
-// A project file of the current directory, its errors naming it in `folder`.
-QStringList projectFile(const QString &folder, const QString &name)
-{
-    const QString path = chooser::fileInFolder(folder, name);
-    if (!project::projectFileExists(name))
-        throw platform::PlatformError(path +
-                                      QStringLiteral(": A previous saved project does not exist."));
-    try {
-        return project::readProjectFile(name);
-    } catch (const platform::PlatformError &error) {
-        // Named in the folder, with what the message says more than the
-        // plain words (that it is a link, say) and the system's reason.
-        const QString asNamed = platform::cannotOpenFile(name).message();
-        const QString more =
-            error.message().startsWith(asNamed) ? error.message().mid(asNamed.size()) : QString();
-        throw platform::PlatformError(platform::cannotOpenFile(path).message() + more,
-                                      error.reason());
-    }
 }
 
 // Whether the two full paths name one file: the same path, or a file reached
@@ -197,7 +134,7 @@ QString defaultBase(const Request &request, const QString &folder)
 // The output pane's text of the writer.
 QString codeOf(const Request &request)
 {
-    enterFolder(fullPath(request.folder));
+    cli::enterFolder(fullPath(request.folder));
     // The folder as the chooser holds it once it is opened: the current
     // directory, a link on the way resolved, so that the pages' full paths
     // are those the windows write.
@@ -207,14 +144,14 @@ QString codeOf(const Request &request)
     if (request.project) {
         // The entries that are no full paths are the project folder's pages,
         // as they are to the window with that folder current.
-        pages = projectFile(folder, project::pageListFile);
-        descriptions = projectFile(folder, project::descriptionListFile);
+        pages = cli::projectFile(folder, project::pageListFile);
+        descriptions = cli::projectFile(folder, project::descriptionListFile);
     } else {
         const project::FolderPages taken =
             project::folderPages(folder, request.mask, request.recursive);
         // What the windows' load leaves out, it leaves out too, and says so.
         if (taken.leftOut.any())
-            complain(project::leftOutMessage(taken.leftOut));
+            cli::complainLine(project::leftOutMessage(taken.leftOut));
         pages = taken.pages;
         descriptions = pages;
     }
@@ -284,7 +221,7 @@ std::variant<Request, int> requestOf(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({mask, recursive, base, titles, output, projectDir, help, version});
     const auto usageError = [](const QString &text) {
-        complain(text + QStringLiteral(" (see zephrane-make --help)"));
+        cli::complainLine(text + QStringLiteral(" (see zephrane-make --help)"));
         return kBadCommandLine;
     };
     if (!parser.parse(arguments))
@@ -330,7 +267,7 @@ std::variant<Request, int> requestOf(const QStringList &arguments)
     if (parser.isSet(mask))
         request.mask = parser.value(mask);
     if (parser.isSet(base))
-        request.base = basePathOf(parser.value(base));
+        request.base = cli::basePathFromCommandLine(parser.value(base));
     request.recursive = parser.isSet(recursive);
     request.titles = parser.isSet(titles);
     if (parser.isSet(output)) {
@@ -351,6 +288,8 @@ int main(int argc, char *argv[])
     // sorts the names of a folder.
     QCoreApplication application(argc, argv);
     try {
+        if (const std::optional<int> status = cli::runOtherCommand(QCoreApplication::arguments()))
+            return *status;
         const auto parsed = requestOf(QCoreApplication::arguments());
         if (const int *status = std::get_if<int>(&parsed))
             return *status;
@@ -358,9 +297,9 @@ int main(int argc, char *argv[])
         writeOut(request, codeOf(request));
         return 0;
     } catch (const platform::PlatformError &error) {
-        complain(error);
+        cli::complainLine(error);
     } catch (const std::bad_alloc &) {
-        complain(QStringLiteral("out of memory"));
+        cli::complainLine(QStringLiteral("out of memory"));
     }
     return kFailed;
 }

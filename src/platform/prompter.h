@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QColor;
 class QFont;
@@ -44,6 +45,13 @@ public:
     // The chosen file's full path, or empty when cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    // The chosen files' full paths, none when cancelled; a prompter that
+    // picks one file at a time picks one.
+    virtual QStringList openFileNames(QWidget *parent, const FileDialogRequest &request)
+    {
+        const QString one = openFileName(parent, request);
+        return one.isEmpty() ? QStringList() : QStringList{one};
+    }
 
     // Shows the window modally and returns once it is hidden again.
     virtual void showModal(QWidget *window) = 0;

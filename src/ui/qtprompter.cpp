@@ -140,6 +140,16 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
+    QStringList openFileNames(QWidget *parent, const FileDialogRequest &request) override
+    {
+        QFileDialog dialog(parent, request.title, request.directory, qtFilter(request.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles();
+    }
+
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override
     {
         QFileDialog dialog(parent, request.title, request.directory, qtFilter(request.filter));

@@ -306,6 +306,12 @@ private Q_SLOTS:
                                              << "Delete Selected Item"
                                              << "The selected item is removed from the list. "
                                              << "" << true;
+        QTest::newRow("UpdateCodeinPages1")
+            << "UpdateCodeinPages1"
+            << "Update Code in Pages..."
+            << "Make the code pasted into pages you choose again, between its marker lines, from "
+               "this project."
+            << "" << true;
         QTest::newRow("Help2") << "Help2"
                                << "&Help"
                                << ""
@@ -414,9 +420,12 @@ private Q_SLOTS:
             << "OpenFiles1" << QStringList{"OpenProjectMenu1", "OpenSelectedMenu1", "OpenTOCMenu1"};
         QTest::newRow("Build1") << "Build1" << QStringList{"TOC1", "Menu1", "N11", "Array1"};
         QTest::newRow("Menu1") << "Menu1" << QStringList{"Withabutton1", "Withoutabutton1"};
-        QTest::newRow("Tools1") << "Tools1"
-                                << QStringList{"AddTitlefromFile1", "FindandAddTitlestoAll1", "N8",
-                                               "DeleteSelectedItem1"};
+        QTest::newRow("Tools1") << "Tools1" << QStringList{"AddTitlefromFile1",
+                                                           "FindandAddTitlestoAll1",
+                                                           "N8",
+                                                           "DeleteSelectedItem1",
+                                                           "N12",
+                                                           "UpdateCodeinPages1"};
         QTest::newRow("Help2") << "Help2" << QStringList{"UsefulLinks1", "About1"};
         QTest::newRow("PopupMenu1") << "PopupMenu1" << QStringList{"N3", "Delete1", "InsertTitle1"};
         QTest::newRow("PopupMenu2")

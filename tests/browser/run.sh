@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser check of the generated code: writes the table of contents, both
 # menus and the arrays of a small site, and runs the wizard on a folder of it,
-# and opens what they made in headless Chromium.
+# and opens what they made in headless Chromium; then pages whose pasted
+# code zephrane-make update made again.
 #
 #   bash tests/browser/run.sh [BUILD_DIR]     (default BUILD_DIR: build)
 #
@@ -34,8 +35,12 @@ if [[ ! -d $here/node_modules/playwright-core || $here/package-lock.json -nt $he
 fi
 
 [[ -f $build/CMakeCache.txt ]] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug
-cmake --build "$build" --target zephrane_write_site zephrane_wizard_site -j2
+cmake --build "$build" --target zephrane_write_site zephrane_wizard_site zephrane-make -j2
 
 CHROMIUM=${CHROMIUM:-$(command -v chromium)} \
   node "$here/check.mjs" "$build/tests/browser/zephrane_write_site" \
   "$build/tests/browser/zephrane_wizard_site"
+
+# Pages whose pasted code zephrane-make update made again.
+CHROMIUM=${CHROMIUM:-$(command -v chromium)} \
+  node "$here/checkupdate.mjs" "$build/src/cli/zephrane-make"

@@ -63,6 +63,14 @@ ScriptedPrompter &ScriptedPrompter::answerOpenFile(const QString &path)
     return *this;
 }
 
+ScriptedPrompter &ScriptedPrompter::answerOpenFiles(const QStringList &paths)
+{
+    Step step{Kind::OpenFile, {}, Answer::Ok, {}, {}};
+    step.paths = paths;
+    script_.push_back(step);
+    return *this;
+}
+
 ScriptedPrompter &ScriptedPrompter::answerSaveFile(const QString &path)
 {
     script_.push_back({Kind::SaveFile, {}, Answer::Ok, path, {}});
@@ -162,6 +170,15 @@ QString ScriptedPrompter::openFileName(QWidget *, const platform::FileDialogRequ
     seen.append({Kind::OpenFile, request.title, request});
     Step step;
     return take(Kind::OpenFile, request.title, step) ? step.path : QString();
+}
+
+QStringList ScriptedPrompter::openFileNames(QWidget *, const platform::FileDialogRequest &request)
+{
+    seen.append({Kind::OpenFile, request.title, request});
+    Step step;
+    if (!take(Kind::OpenFile, request.title, step))
+        return {};
+    return step.paths.isEmpty() && !step.path.isEmpty() ? QStringList{step.path} : step.paths;
 }
 
 QString ScriptedPrompter::saveFileName(QWidget *, const platform::FileDialogRequest &request)

@@ -49,6 +49,8 @@ public:
     ScriptedPrompter &expectError(const QString &text = {});
     ScriptedPrompter &answerConfirm(platform::Answer answer, const QString &text = {});
     ScriptedPrompter &answerOpenFile(const QString &path);
+    // A dialog that picks several files (none: cancelled).
+    ScriptedPrompter &answerOpenFiles(const QStringList &paths);
     ScriptedPrompter &answerSaveFile(const QString &path);
     // Runs `whileShown` while the window is shown modally, then hides it if
     // still shown (by close(), so its close handling runs).
@@ -76,6 +78,7 @@ public:
                              platform::ConfirmButtons buttons) override;
     QString openFileName(QWidget *parent, const platform::FileDialogRequest &request) override;
     QString saveFileName(QWidget *parent, const platform::FileDialogRequest &request) override;
+    QStringList openFileNames(QWidget *parent, const platform::FileDialogRequest &request) override;
     void showModal(QWidget *window) override;
     bool chooseFont(QWidget *parent, QFont &font, QColor &color) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
@@ -93,6 +96,7 @@ private:
         QFont font{};
         QColor color{};
         std::function<void(QPrinter &)> choosePrinter{};
+        QStringList paths{};
     };
     // The scripted step for this prompt, or nullptr (recorded as unexpected).
     bool take(Kind kind, const QString &text, Step &step);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class PlatformError;
+}
+
+namespace cli {
+
+// One line on standard error, "zephrane-make: " first; a name with a line
+// break in it does not make two of it.
+void complainLine(const QString &message);
+// An error as a script's log wants it: the error box's words, then the
+// system's reason where it gave one ("Cannot create file out.htm: No space
+// left on device").
+void complainLine(const platform::PlatformError &error);
+// The same words as one text.
+QString errorLine(const platform::PlatformError &error);
+
+} // namespace cli

@@ -121,7 +121,21 @@ public:
             const QPointer<ShownLineCounts> alive(this);
             const quint64 changes = changes_;
             counting_ = true;
+            // Reading the text at once takes a while: the window repaints
+            // first.
+            bool breatheNow = many;
             while (above_.size() <= wanted && block.isValid()) {
+                if (breatheNow || (above_.size() % 4096 == 0 && breather.due())) {
+                    breatheNow = false;
+                    breather.breathe();
+                    if (!alive)
+                        return std::nullopt;
+                    if (changes_ != changes || document != pane_->document() ||
+                        width != wrapWidth()) {
+                        counting_ = false;
+                        return std::nullopt;
+                    }
+                }
                 qsizetype lines = 1;
                 const int length = block.length() - 1;
                 const bool one = many ? oneLine.holds(block, parts.at(position, length), plain)
@@ -133,16 +147,6 @@ public:
                 above_.push_back(above_.back() + lines);
                 position += length + 1;
                 block = block.next();
-                if (above_.size() % 4096 == 0 && breather.due()) {
-                    breather.breathe();
-                    if (!alive)
-                        return std::nullopt;
-                    if (changes_ != changes || document != pane_->document() ||
-                        width != wrapWidth()) {
-                        counting_ = false;
-                        return std::nullopt;
-                    }
-                }
             }
             counting_ = false;
         }

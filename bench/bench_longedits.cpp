@@ -10,6 +10,8 @@
 // comparing.
 //
 //   bench_longedits [--short]   2 MB pages and 50 MB of text (10 MB short)
+//   bench_longedits --replace [RUNS] [editor|main]
+//                               only Replace All over 50 MB (for a profiler)
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "benchsupport.h"
@@ -158,7 +160,8 @@ QString needles(qsizetype characters)
     return line.repeated(characters / line.size());
 }
 
-void replaceAll(qsizetype characters, int runs, ConsolePrompter &prompter)
+void replaceAll(qsizetype characters, int runs, ConsolePrompter &prompter,
+                const QByteArray &only = {})
 {
     const QString text = needles(characters);
     const qsizetype occurrences = text.count(QStringLiteral("needle"));
@@ -174,6 +177,8 @@ void replaceAll(qsizetype characters, int runs, ConsolePrompter &prompter)
     };
     for (const Window &window : {Window{"main window", Form1->RichEdit2, Form1->ReplaceDialog1},
                                  Window{"editor", Form3->RichEdit1, Form3->ReplaceDialog1}}) {
+        if (!only.isEmpty() && !QByteArray(window.label).startsWith(only))
+            continue;
         window.dialog->FindText->setText(QStringLiteral("needle"));
         window.dialog->ReplaceText->setText(QStringLiteral("pin"));
         window.dialog->MatchCase->setChecked(true);
@@ -211,6 +216,11 @@ int main(int argc, char **argv)
     Form3->Button9Click();
     QCoreApplication::processEvents();
 
+    if (argc > 1 && QByteArray(argv[1]) == "--replace") {
+        replaceAll(50'000'000, argc > 2 ? QByteArray(argv[2]).toInt() : 3, prompter,
+                   argc > 3 ? QByteArray(argv[3]) : QByteArray());
+        return 0;
+    }
     const int runs = isShort ? 1 : 5;
     openPages(2'000'000, runs);
     std::printf("\n");

@@ -5,6 +5,7 @@
 #include "help/tokrightdlg.h"
 #include "help/tusefullinksdlg1.h"
 #include "panes/popupshortcuts.h"
+#include "panes/showablepane.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
@@ -143,7 +144,7 @@ void TForm1::createControls()
                                      "file will appear below. Right click the mouse to delete."));
     ListBox2 = named(new ListBox(c), "ListBox2");
     setHint(ListBox2, QStringLiteral("Descriptions: you can edit these using the box above. "));
-    RichEdit1 = named(new QPlainTextEdit(c), "RichEdit1");
+    RichEdit1 = named(new panes::ShowablePane(c), "RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setTabChangesFocus(true);
@@ -191,7 +192,7 @@ void TForm1::createControls()
     for (QLabel *red : {Label6, Label7})
         red->setStyleSheet(QStringLiteral("color: red;"));
 
-    RichEdit2 = named(new QPlainTextEdit(c), "RichEdit2");
+    RichEdit2 = named(new panes::ShowablePane(c), "RichEdit2");
     RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab goes on to the next control, as in every other box of the window.
     RichEdit2->setTabChangesFocus(true);

@@ -71,7 +71,7 @@ void TForm1::Save1Click()
 
 void TForm1::Cut1Click()
 {
-    RichEdit2->cut();
+    guarded([&] { panes::cutShowable(RichEdit2); });
 }
 void TForm1::Copy1Click()
 {
@@ -79,7 +79,8 @@ void TForm1::Copy1Click()
 }
 void TForm1::Paste1Click()
 {
-    guarded([&] { panes::pasteShowable(RichEdit2); });
+    // The pane itself refuses a paste that would make a line too long to show.
+    RichEdit2->paste();
 }
 void TForm1::Undo1Click()
 {

@@ -2,6 +2,7 @@
 #include "editor/panetools.h"
 
 #include "editor/tools.h"
+#include "panes/textpane.h"
 #include "platform/errors.h"
 #include "ui/breathing.h"
 
@@ -13,10 +14,12 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -29,6 +32,46 @@ namespace {
 // block's count is known once it has been laid out here (which its bounding
 // rectangle does); the counts stay until the text above changes or the pane
 // wraps at another width.
+// From how many lines on a count reads the text in parts.
+constexpr size_t kManyLines = 4096;
+
+// The document's text for a walk from its start to its end, so that a
+// line's text comes without a string of its own: read at once (the quickest
+// way by far), or a part of a megabyte at a time when it is too large to be
+// held twice.
+class TextParts
+{
+public:
+    explicit TextParts(QTextDocument *document)
+        : document_(document)
+    {}
+
+    QStringView at(int position, int length)
+    {
+        if (position < start_ || position + length > start_ + int(part_.size())) {
+            const int end = document_->characterCount() - 1;
+            if (end <= kReadAtOnce) {
+                part_ = document_->toRawText();
+                start_ = 0;
+            } else {
+                QTextCursor cursor(document_);
+                cursor.setPosition(position);
+                cursor.setPosition(std::min(end, position + std::max(length, 1024 * 1024)),
+                                   QTextCursor::KeepAnchor);
+                part_ = cursor.selectedText();
+                start_ = position;
+            }
+        }
+        return QStringView(part_).sliced(position - start_, length);
+    }
+
+private:
+    static constexpr int kReadAtOnce = 64 * 1024 * 1024;
+    QTextDocument *document_;
+    QString part_;
+    int start_ = 0;
+};
+
 class ShownLineCounts : public QObject
 {
 public:
@@ -66,20 +109,24 @@ public:
         if (wanted >= above_.size()) {
             const OneLineBound oneLine(pane_, width);
             QTextBlock block = document->findBlockByNumber(int(above_.size()) - 1);
+            // Over many lines the formats are looked at once and the text is
+            // read a part at a time: line by line, both take longer than the
+            // count itself.
+            const bool many = wanted - above_.size() >= kManyLines;
+            const bool plain = many && panes::plainThroughout(document);
+            TextParts parts(document);
+            int position = block.position();
             // A count over a large text lets the window repaint now and then.
             ui::Breather breather;
             const QPointer<ShownLineCounts> alive(this);
             const quint64 changes = changes_;
             counting_ = true;
+            // Reading the text at once takes a while: the window repaints
+            // first.
+            bool breatheNow = many;
             while (above_.size() <= wanted && block.isValid()) {
-                qsizetype lines = 1;
-                if (!oneLine.holds(block)) {
-                    layout->blockBoundingRect(block);
-                    lines = qMax(1, block.layout()->lineCount());
-                }
-                above_.push_back(above_.back() + lines);
-                block = block.next();
-                if (above_.size() % 4096 == 0 && breather.due()) {
+                if (breatheNow || (above_.size() % 4096 == 0 && breather.due())) {
+                    breatheNow = false;
                     breather.breathe();
                     if (!alive)
                         return std::nullopt;
@@ -89,6 +136,17 @@ public:
                         return std::nullopt;
                     }
                 }
+                qsizetype lines = 1;
+                const int length = block.length() - 1;
+                const bool one = many ? oneLine.holds(block, parts.at(position, length), plain)
+                                      : oneLine.holds(block, block.text(), false);
+                if (!one) {
+                    layout->blockBoundingRect(block);
+                    lines = qMax(1, block.layout()->lineCount());
+                }
+                above_.push_back(above_.back() + lines);
+                position += length + 1;
+                block = block.next();
             }
             counting_ = false;
         }
@@ -125,17 +183,18 @@ private:
             room_ = width - 2 * document->documentMargin() - 8;
         }
 
-        bool holds(const QTextBlock &block) const
+        // `text` is the block's text; `plain` tells that every format of the
+        // document is the plain one.
+        bool holds(const QTextBlock &block, QStringView text, bool plain) const
         {
             // Text in a format of its own may be in another font.
-            const QTextBlock::iterator first = block.begin();
-            if (!first.atEnd()) {
+            const QTextBlock::iterator first = plain ? QTextBlock::iterator() : block.begin();
+            if (!plain && !first.atEnd()) {
                 QTextBlock::iterator second = first;
                 ++second;
                 if (!second.atEnd() || !first.fragment().charFormat().properties().isEmpty())
                     return false;
             }
-            const QString text = block.text();
             if (noWrap_) // only a line separator in it breaks the line
                 return !text.contains(QChar::LineSeparator);
             qreal width = 0;

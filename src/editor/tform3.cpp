@@ -7,6 +7,7 @@
 #include "editor/filedialogs.h"
 #include "editor/panetools.h"
 #include "panes/popupshortcuts.h"
+#include "panes/showablepane.h"
 #include "panes/textpane.h"
 #include "ui/controls.h"
 #include "ui/hints.h"
@@ -166,7 +167,7 @@ void TForm3::createControls()
     auto *body = new QVBoxLayout(Panel1);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    RichEdit1 = named(new QPlainTextEdit(Panel1), "RichEdit1");
+    RichEdit1 = named(new panes::ShowablePane(Panel1), "RichEdit1");
     RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont paneFont = ui::windowFont();
     paneFont.setPixelSize(13);

@@ -45,7 +45,7 @@ void insertInPlaceOfSelection(QPlainTextEdit *pane, const editor::Insertion &ins
 
 void TForm3::Cut1Click()
 {
-    RichEdit1->cut();
+    guarded([&] { panes::cutShowable(RichEdit1); });
 }
 void TForm3::Copy1Click()
 {
@@ -53,7 +53,8 @@ void TForm3::Copy1Click()
 }
 void TForm3::Paste1Click()
 {
-    guarded([&] { panes::pasteShowable(RichEdit1); });
+    // The pane itself refuses a paste that would make a line too long to show.
+    RichEdit1->paste();
 }
 void TForm3::SellectAll1Click()
 {

@@ -54,6 +54,8 @@ void replaceSelection(QPlainTextEdit *pane, const QString &replacement)
     QTextCursor selection = pane->textCursor();
     const int start = selection.selectionStart();
     const int end = selection.selectionEnd();
+    // A find text of more than one line joins the lines around it.
+    prepareShowableEdit(pane, start, end, fromDocumentText(replacement));
     editWithoutUndo(pane, [&](QTextCursor &cursor) {
         cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
@@ -92,18 +94,6 @@ bool formattedAlike(const QTextDocument *document, qsizetype from, qsizetype to)
             break;
     }
     return true;
-}
-
-// Whether the whole text is in the one format a text put into the pane
-// afresh has: it may then be put in afresh, changed. The document keeps every
-// format it has been given since its text was last set, so a font given to
-// some text once is reason enough to change the text where it is.
-bool plainThroughout(const QTextDocument *document)
-{
-    const QList<QTextFormat> formats = document->allFormats();
-    return std::all_of(formats.cbegin(), formats.cend(), [](const QTextFormat &format) {
-        return !(format.isCharFormat() || format.isBlockFormat()) || format.properties().isEmpty();
-    });
 }
 
 // A large text is changed as one that is put into the pane: taken out at

@@ -8,10 +8,8 @@
 #include "ui/breathing.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QList>
@@ -207,22 +205,34 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text,
     document->setModified(modified);
 }
 
-void pasteShowable(QPlainTextEdit *pane)
+qsizetype longestLineAfterEdit(const QPlainTextEdit *pane, int from, int to, QStringView inserted)
 {
-    QString pasted = QGuiApplication::clipboard()->text();
-    platform::normaliseLineBreaksInPlace(pasted);
-    const QTextCursor selection = pane->textCursor();
     const QTextDocument *document = pane->document();
-    const QTextBlock first = document->findBlock(selection.selectionStart());
-    const QTextBlock last = document->findBlock(selection.selectionEnd());
-    const qsizetype longest = longestLineAfterInsert(
-        selection.selectionStart() - first.position(), pasted,
-        last.position() + last.length() - 1 - selection.selectionEnd(), QLatin1Char('\n'));
+    const QTextBlock first = document->findBlock(from);
+    const QTextBlock last = document->findBlock(to);
+    return longestLineAfterInsert(from - first.position(), inserted,
+                                  last.position() + last.length() - 1 - to, QLatin1Char('\n'));
+}
+
+void prepareShowableEdit(QPlainTextEdit *pane, int from, int to, QStringView inserted)
+{
+    const qsizetype longest = longestLineAfterEdit(pane, from, to, inserted);
     if (longest > kLongestShownLine)
         throw textLineTooLong(longest);
     if (longest > kWrappedAnywhereFrom)
         wrapLinesAnywhere(pane, true);
-    pane->paste();
+}
+
+bool wrapsLinesAnywhere(const QPlainTextEdit *pane)
+{
+    return wrapsAnywhere(pane);
+}
+
+void cutShowable(QPlainTextEdit *pane)
+{
+    const QTextCursor selection = pane->textCursor();
+    prepareShowableEdit(pane, selection.selectionStart(), selection.selectionEnd(), {});
+    pane->cut();
 }
 
 QString paneText(const QPlainTextEdit *pane)
@@ -284,6 +294,14 @@ void setPaneText(QPlainTextEdit *pane, const QString &text)
 {
     setTextInPieces(pane, text);
     pane->document()->setModified(false);
+}
+
+bool plainThroughout(const QTextDocument *document)
+{
+    const QList<QTextFormat> formats = document->allFormats();
+    return std::all_of(formats.cbegin(), formats.cend(), [](const QTextFormat &format) {
+        return !(format.isCharFormat() || format.isBlockFormat()) || format.properties().isEmpty();
+    });
 }
 
 void keepPlainLineBreaks(QPlainTextEdit *pane)

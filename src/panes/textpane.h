@@ -6,10 +6,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <functional>
 #include <optional>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 namespace panes {
 
@@ -47,15 +49,32 @@ void setTextInPieces(QPlainTextEdit *pane, const QString &text,
 // without spaces too, in time in proportion to its length), or wrap them as
 // it was made to again.
 void wrapLinesAnywhere(QPlainTextEdit *pane, bool anywhere);
+// Whether the pane wraps its lines anywhere now.
+bool wrapsLinesAnywhere(const QPlainTextEdit *pane);
 
 // Replaces the pane's text with a text that paneCanHold() accepts; the
 // modified flag is clear afterwards.
 void setPaneText(QPlainTextEdit *pane, const QString &text);
 
-// Pastes the clipboard's text in place of the pane's selection, as the
-// pane's own paste does; refused (LineTooLongToShow) when that would make a
-// line too long to show, and a long line made is shown wrapped anywhere.
-void pasteShowable(QPlainTextEdit *pane);
+// The longest line that putting `inserted` ('\n' line breaks) in place of
+// the pane's text from `from` to `to` leaves where it is put.
+qsizetype longestLineAfterEdit(const QPlainTextEdit *pane, int from, int to, QStringView inserted);
+
+// Readies the pane for an edit that puts `inserted` ('\n' line breaks) in
+// place of its text from `from` to `to`: refused (LineTooLongToShow,
+// longlines.h) when that would make a line too long to show, and a long line
+// made is shown wrapped anywhere.
+void prepareShowableEdit(QPlainTextEdit *pane, int from, int to, QStringView inserted);
+
+// Cuts the pane's selection as its own cut does; refused as above when that
+// joins lines into one too long to show.
+void cutShowable(QPlainTextEdit *pane);
+
+// Whether the whole text is in the one format a text put into the pane
+// afresh has. The document keeps every format it has been given since its
+// text was last set, so a font given to some text once is reason enough to
+// say no.
+bool plainThroughout(const QTextDocument *document);
 
 // Shift+Return types an ordinary line break, as Return does, instead of the
 // document's soft line separator, which no file would expect.

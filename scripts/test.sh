@@ -3,8 +3,8 @@
 # Installs what is missing, builds Zephrane and runs every test: the include
 # check of the layers, the licence line of every source file, once in a plain
 # debug build, once under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, and the
-# generated code in a headless browser. Each build has its own folder.
+# UndefinedBehaviorSanitizer, the fuzz targets briefly, and the generated code
+# in a headless browser. Each build has its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh $(cat scripts/packages.txt)
@@ -23,6 +23,12 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=ON \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")
+
+# Every parser of outside input under libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer: each target's seed corpus, then 20 s of new
+# inputs; a failure names the input it kept (scripts/fuzz.sh runs longer).
+bash scripts/build-fuzz.sh >/dev/null
+bash tests/fuzz/run.sh build-fuzz 20
 
 bash tests/browser/run.sh build-test
 bash scripts/check-package.sh

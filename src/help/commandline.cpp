@@ -88,6 +88,41 @@ std::optional<QList<Word>> splitWords(const QString &command)
     return words;
 }
 
+// A program that runs the word after its -c option as a script.
+bool isShell(const QString &program)
+{
+    static const QStringList shells{QStringLiteral("sh"),   QStringLiteral("bash"),
+                                    QStringLiteral("dash"), QStringLiteral("zsh"),
+                                    QStringLiteral("ksh"),  QStringLiteral("mksh"),
+                                    QStringLiteral("ash"),  QStringLiteral("csh"),
+                                    QStringLiteral("tcsh"), QStringLiteral("fish")};
+    return shells.contains(program.section(QLatin1Char('/'), -1));
+}
+
+// Where a shell's script stands among the parts (the program first): with
+// -c, alone or among other options ("-ec"), the first part after it that is
+// no option. -1 when the program is no shell or runs no script of the
+// command line.
+qsizetype shellScriptPart(const QStringList &parts)
+{
+    if (parts.isEmpty() || !isShell(parts.first()))
+        return -1;
+    bool commandOption = false;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        const bool option = part.size() > 1 && (part.startsWith(QLatin1Char('-')) ||
+                                                part.startsWith(QLatin1Char('+')));
+        if (!option) {
+            if (commandOption)
+                return i;
+            continue;
+        }
+        if (!part.startsWith(QLatin1String("--")) && part.contains(QLatin1Char('c')))
+            commandOption = true;
+    }
+    return -1;
+}
+
 } // namespace
 
 std::optional<Launch> buildLaunch(const QString &command, const QString &argument,
@@ -103,11 +138,14 @@ std::optional<Launch> buildLaunch(const QString &command, const QString &argumen
 
     QStringList parts;
     bool argumentPlaced = false;
+    qsizetype argumentPart = -1; // the part that holds the argument
     // The argument goes in once, at the first file field code.
     auto fileArgument = [&]() -> QString {
         if (argumentPlaced)
             return {};
         argumentPlaced = true;
+        if (!argument.isEmpty())
+            argumentPart = parts.size();
         return argument;
     };
     for (const Word &word : *words) {
@@ -157,8 +195,14 @@ std::optional<Launch> buildLaunch(const QString &command, const QString &argumen
     }
     if (parts.isEmpty() || parts.first().isEmpty())
         return std::nullopt;
-    if (!argumentPlaced && !argument.isEmpty())
+    if (!argumentPlaced && !argument.isEmpty()) {
+        argumentPart = parts.size();
         parts << argument;
+    }
+    // A shell would run the argument as its script: a page name such as
+    // "a;rm -rf ~.htm" must never be read as commands.
+    if (argumentPart >= 0 && argumentPart == shellScriptPart(parts))
+        return std::nullopt;
     Launch launch;
     launch.program = parts.takeFirst();
     launch.arguments = parts;

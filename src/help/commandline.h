@@ -34,7 +34,8 @@ struct EntryDetails
 // %N %v %m are dropped. Nothing when the command cannot be read: no program,
 // an open quote, a field code it does not know, or one inside a quoted word
 // that holds more than that field code (a quoted word is often a script for
-// a shell, where an argument must never go).
+// a shell, where an argument must never go), or where the argument would be
+// the script a shell runs ("sh -c %f").
 std::optional<Launch> buildLaunch(const QString &command, const QString &argument,
                                   const EntryDetails &details = {});
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/desktopassociations.h"
 
+#include "help/keyfile.h"
 #include "platform/textfile.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
@@ -37,91 +37,17 @@ QString homeFolder(const char *variable, const QString &underHome)
     return home.isEmpty() ? QString() : QDir(home).filePath(underHome);
 }
 
-// The groups of a desktop file or association list: key=value lines under
-// [Group] headers; comments and blank lines skipped, the first of a repeated
-// key kept.
-using Group = QHash<QString, QString>;
-QHash<QString, Group> readKeyFile(const QString &path)
+// A desktop file or association list; nothing when it cannot be read.
+KeyFile readKeyFile(const QString &path)
 {
-    QHash<QString, Group> groups;
     // A FIFO would freeze the window until someone wrote to it, and a link
     // to /dev/zero would fill the memory: only a regular file of a size such
     // lists have is read. The largest desktop entries, with the names of
     // every language, are some tens of kilobytes.
     const std::optional<QByteArray> bytes = platform::readSettingsFile(path, largestSettingsFile);
     if (!bytes)
-        return groups;
-    QString current;
-    bool inGroup = false;
-    const QList<QByteArray> lines = bytes->split('\n');
-    for (const QByteArray &raw : lines) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            current = line.mid(1, line.size() - 2);
-            inGroup = !groups.contains(current);
-            if (inGroup)
-                groups.insert(current, {});
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!inGroup || equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed();
-        Group &group = groups[current];
-        if (!group.contains(key))
-            group.insert(key, line.mid(equals + 1).trimmed());
-    }
-    return groups;
-}
-
-// Undoes the escapes of a desktop entry's string values: \s \n \t \r \\.
-QString unescapeValue(const QString &value)
-{
-    QString result;
-    result.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar ch = value[i];
-        if (ch != QLatin1Char('\\') || i + 1 >= value.size()) {
-            result += ch;
-            continue;
-        }
-        switch (value[i + 1].unicode()) {
-        case u's':
-            result += QLatin1Char(' ');
-            break;
-        case u'n':
-            result += QLatin1Char('\n');
-            break;
-        case u't':
-            result += QLatin1Char('\t');
-            break;
-        case u'r':
-            result += QLatin1Char('\r');
-            break;
-        case u'\\':
-            result += QLatin1Char('\\');
-            break;
-        default:
-            result += ch;
-            result += value[i + 1];
-            break;
-        }
-        ++i;
-    }
-    return result;
-}
-
-QStringList listValue(const QString &value)
-{
-    QStringList items;
-    for (const QString &item : value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString trimmed = item.trimmed();
-        if (!trimmed.isEmpty())
-            items << trimmed;
-    }
-    return items;
+        return {};
+    return parseKeyFile(*bytes);
 }
 
 bool isInstalledProgram(const QString &program)
@@ -191,7 +117,23 @@ std::optional<QString> entryFile(const XdgFolders &folders, const QString &id)
 
 std::optional<DesktopEntry> readEntry(const QString &id, const QString &path)
 {
-    const auto groups = readKeyFile(path);
+    return desktopEntryOf(readKeyFile(path), id, path);
+}
+
+// The class and what is asked of it, for a key "<class>" or "<class>\<sub>".
+std::pair<QString, QString> splitKey(const QString &key)
+{
+    const qsizetype backslash = key.indexOf(QLatin1Char('\\'));
+    if (backslash < 0)
+        return {key, {}};
+    return {key.left(backslash), key.mid(backslash + 1)};
+}
+
+} // namespace
+
+std::optional<DesktopEntry> desktopEntryOf(const KeyFile &groups, const QString &id,
+                                           const QString &path)
+{
     const auto group = groups.constFind(QStringLiteral("Desktop Entry"));
     if (group == groups.constEnd())
         return std::nullopt;
@@ -215,17 +157,6 @@ std::optional<DesktopEntry> readEntry(const QString &id, const QString &path)
         return std::nullopt;
     return entry;
 }
-
-// The class and what is asked of it, for a key "<class>" or "<class>\<sub>".
-std::pair<QString, QString> splitKey(const QString &key)
-{
-    const qsizetype backslash = key.indexOf(QLatin1Char('\\'));
-    if (backslash < 0)
-        return {key, {}};
-    return {key.left(backslash), key.mid(backslash + 1)};
-}
-
-} // namespace
 
 XdgFolders XdgFolders::fromEnvironment()
 {
@@ -269,7 +200,7 @@ std::optional<DesktopEntry> findDesktopEntry(const XdgFolders &folders, const QS
 std::optional<QString> defaultApplication(const XdgFolders &folders, const QString &mimeType)
 {
     const QList<AssociationList> lists = associationLists(folders);
-    QList<QHash<QString, Group>> read;
+    QList<KeyFile> read;
     for (const AssociationList &list : lists)
         read.append(readKeyFile(list.path));
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "help/classesroot.h"
+#include "help/keyfile.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,12 @@ struct DesktopEntry
     bool terminal = false; // Terminal=true: the program runs in a terminal
     QStringList mimeTypes;
 };
+
+// The entry a desktop file's groups describe, found at `path` under the
+// desktop file ID `id`; nothing when it is hidden, no application, has no
+// Exec line, or names a TryExec program that is not installed.
+std::optional<DesktopEntry> desktopEntryOf(const KeyFile &groups, const QString &id,
+                                           const QString &path);
 
 // The entry with this desktop file ID from the first data folder that has
 // one; nothing when none has, or the first one is hidden, no application,

@@ -402,7 +402,12 @@ QString flattenedToOneLine(QStringView text)
 
 QByteArray listFileBytes(const QStringList &entries)
 {
-    return joinListText(entries).toUtf8();
+    const QString text = joinListText(entries);
+    // A reader takes a leading U+FEFF for a byte order mark and drops it: a
+    // first entry that starts with one keeps it behind a mark of its own.
+    if (text.startsWith(QChar(0xFEFF)))
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return text.toUtf8();
 }
 
 QString listTextOfFile(QByteArray bytes)

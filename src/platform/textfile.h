@@ -81,8 +81,10 @@ QString flattenedToOneLine(QStringView text);
 // Whether the text stays as it is through that: it holds none of them.
 bool isOneLine(QStringView text);
 
-// A list file's bytes, and the text read back from such bytes: up to a NUL,
-// line breaks as the file has them (splitListText of it gives the entries).
+// A list file's bytes (UTF-8, a byte order mark only where the first entry
+// starts with U+FEFF, which would otherwise be read as one), and the text read
+// back from such bytes: up to a NUL, line breaks as the file has them
+// (splitListText of it gives the entries).
 QByteArray listFileBytes(const QStringList &entries);
 QString listTextOfFile(QByteArray bytes);
 

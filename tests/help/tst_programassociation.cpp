@@ -179,6 +179,15 @@ private Q_SLOTS:
             << "sh -c \"browser %u\"" << page << nothing;
         QTest::newRow("a field code inside single quotes")
             << "sh -c 'browser %f'" << page << nothing;
+        QTest::newRow("the file as a shell's script") << "sh -c %f" << page << nothing;
+        QTest::newRow("a shell's -c and the file last") << "/bin/bash -c" << page << nothing;
+        QTest::newRow("a shell's options and the file last") << "sh -ch -cvron" << page << nothing;
+        QTest::newRow("-c among a shell's options") << "dash -ec -- %u" << page << nothing;
+        QTest::newRow("a shell's script with the file as its parameter")
+            << "sh -c 'viewer \"$1\"' sh %f" << page
+            << launch("sh", {"-c", "viewer \"$1\"", "sh", page});
+        QTest::newRow("a shell without -c reads the file")
+            << "sh %f" << page << launch("sh", {page});
         QTest::newRow("an unknown field code") << "browser %1" << page << nothing;
         QTest::newRow("a percent sign at the end") << "browser %" << page << nothing;
         QTest::newRow("an open quote") << "\"/opt/browser %u" << page << nothing;

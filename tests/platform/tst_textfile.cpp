@@ -312,6 +312,30 @@ private Q_SLOTS:
         QCOMPARE(splitListText(text), entries);
     }
 
+    void listFileKeepsItsEntries_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("plain") << QStringList{"a", "b"} << QByteArray("a\r\nb\r\n");
+        QTest::newRow("first entry starts with U+FEFF")
+            << QStringList{QStringLiteral(u"\uFEFFTitle"), "b"}
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFTitle\r\nb\r\n");
+        QTest::newRow("only U+FEFF")
+            << QStringList{QStringLiteral(u"\uFEFF")} << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\r\n");
+        QTest::newRow("U+FEFF in a later entry") << QStringList{"a", QStringLiteral(u"\uFEFFb")}
+                                                 << QByteArray("a\r\n\xEF\xBB\xBF"
+                                                               "b\r\n");
+    }
+
+    // What is saved in a project file reads back as it was.
+    void listFileKeepsItsEntries()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(listFileBytes(entries), bytes);
+        QCOMPARE(splitListText(listTextOfFile(bytes)), entries);
+    }
+
     void listTextJoinsEveryEntryWithCrLf()
     {
         QCOMPARE(joinListText({}), QString());

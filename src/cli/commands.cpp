@@ -29,13 +29,26 @@ QString commandWord(const QStringList &arguments)
 
 } // namespace
 
-std::optional<int> runOtherCommand(const QStringList &arguments)
+Command commandOf(const QStringList &arguments)
 {
     const QString word = commandWord(arguments);
     if (word == QLatin1String("update"))
-        return runUpdate(arguments);
+        return Command::Update;
     if (word == QLatin1String("sitemap"))
+        return Command::Sitemap;
+    return Command::Writer;
+}
+
+std::optional<int> runOtherCommand(const QStringList &arguments)
+{
+    switch (commandOf(arguments)) {
+    case Command::Update:
+        return runUpdate(arguments);
+    case Command::Sitemap:
         return runSitemap(arguments);
+    case Command::Writer:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -21,7 +21,9 @@ QString commandWord(const QStringList &arguments)
             return i + 1 < arguments.size() ? arguments[i + 1] : QString();
         if (withValue.contains(argument))
             ++i;
-        else if (!argument.startsWith(QLatin1Char('-')))
+        // A lone "-" is a word, as the commands read it (standard output,
+        // to the tools that take it), not an option.
+        else if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
             return argument;
     }
     return {};

@@ -167,6 +167,7 @@ def main():
         nul("sitemap", ".", "--url", "https://example.org/?a"),
         nul("sitemap", ".", "--url", "ftp://example.org/"),
         nul("sitemap", "--help"),
+        nul("-", "update", "x.htm"),
     ]
     for data in lines:
         put("fuzz_commandline", b"\0" + data)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <variant>
 
 namespace {
@@ -55,9 +56,10 @@ void checkBaseAddress(const QString &given, const QByteArray &base)
     fuzz::check(again.isValid() && !again.host().isEmpty() && !again.hasQuery() &&
                     !again.hasFragment(),
                 "a base address is an address of a host", fuzz::shown(given));
-    for (const char byte : base)
-        fuzz::check(byte > ' ' && byte < 0x7F && byte != '"' && byte != '<' && byte != '>',
-                    "a base address is encoded", fuzz::shown(given));
+    const bool encoded = std::all_of(base.begin(), base.end(), [](char byte) {
+        return byte > ' ' && byte < 0x7F && byte != '"' && byte != '<' && byte != '>';
+    });
+    fuzz::check(encoded, "a base address is encoded", fuzz::shown(given));
 }
 
 void checkWriterRequest(const cli::Request &request, const QStringList &arguments)

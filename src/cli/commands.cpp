@@ -21,7 +21,9 @@ QString commandWord(const QStringList &arguments)
             return i + 1 < arguments.size() ? arguments[i + 1] : QString();
         if (withValue.contains(argument))
             ++i;
-        else if (!argument.startsWith(QLatin1Char('-')))
+        // A lone "-" is a word, as the commands read it (standard output,
+        // to the tools that take it), not an option.
+        else if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
             return argument;
     }
     return {};
@@ -29,13 +31,26 @@ QString commandWord(const QStringList &arguments)
 
 } // namespace
 
-std::optional<int> runOtherCommand(const QStringList &arguments)
+Command commandOf(const QStringList &arguments)
 {
     const QString word = commandWord(arguments);
     if (word == QLatin1String("update"))
-        return runUpdate(arguments);
+        return Command::Update;
     if (word == QLatin1String("sitemap"))
+        return Command::Sitemap;
+    return Command::Writer;
+}
+
+std::optional<int> runOtherCommand(const QStringList &arguments)
+{
+    switch (commandOf(arguments)) {
+    case Command::Update:
+        return runUpdate(arguments);
+    case Command::Sitemap:
         return runSitemap(arguments);
+    case Command::Writer:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/complain.h"
 
+#include "cli/commandrequest.h"
+
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
@@ -24,6 +26,14 @@ QString errorLine(const platform::PlatformError &error)
 void complainLine(const platform::PlatformError &error)
 {
     complainLine(errorLine(error));
+}
+
+int toldAndDone(const Finished &finished)
+{
+    std::fputs(finished.output.toLocal8Bit().constData(), stdout);
+    if (!finished.error.isEmpty())
+        complainLine(finished.error);
+    return finished.status;
 }
 
 } // namespace cli

@@ -9,6 +9,8 @@ class PlatformError;
 
 namespace cli {
 
+struct Finished;
+
 // One line on standard error, "zephrane-make: " first; a name with a line
 // break in it does not make two of it.
 void complainLine(const QString &message);
@@ -18,5 +20,8 @@ void complainLine(const QString &message);
 void complainLine(const platform::PlatformError &error);
 // The same words as one text.
 QString errorLine(const platform::PlatformError &error);
+// A command line that needs no work told: its output on standard output, its
+// error as one line on standard error; gives its exit status.
+int toldAndDone(const Finished &finished);
 
 } // namespace cli

@@ -159,12 +159,8 @@ int main(int argc, char *argv[])
         if (const std::optional<int> status = cli::runOtherCommand(QCoreApplication::arguments()))
             return *status;
         const auto parsed = cli::requestOf(QCoreApplication::arguments());
-        if (const auto *finished = std::get_if<cli::Finished>(&parsed)) {
-            std::fputs(finished->output.toLocal8Bit().constData(), stdout);
-            if (!finished->error.isEmpty())
-                cli::complainLine(finished->error);
-            return finished->status;
-        }
+        if (const auto *finished = std::get_if<cli::Finished>(&parsed))
+            return cli::toldAndDone(*finished);
         const Request &request = std::get<Request>(parsed);
         writeOut(request, codeOf(request));
         return 0;

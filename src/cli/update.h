@@ -1,27 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/siteproject.h"
+#include "cli/updaterequest.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // "zephrane-make update PAGE...": the generated code inside existing pages
 // made again from their folder (or a saved project), written only where it
 // changed; --check tells what would change, --watch keeps it current.
 namespace cli {
-
-struct UpdateRequest
-{
-    QStringList pages; // full paths, each once
-    ListingOptions listing;
-    std::optional<QString> base;
-    std::optional<QString> project; // the saved project's folder
-    bool check = false;
-    bool watch = false;
-};
 
 struct RoundResult
 {

@@ -373,6 +373,24 @@ private Q_SLOTS:
         QCOMPARE(TestSite::entries(site.path()), QStringList());
     }
 
+    // A lone "-" before the command is a word, as the writers' commands read
+    // it: the line names no update, so a page that happens to be called
+    // "update" is not rewritten.
+    void dashBeforeTheCommandNamesNoUpdate()
+    {
+        TestSite site;
+        writeSite(site);
+        const QByteArray stale = pageOf({"<p>Mine</p>", "@toc"}, "\r\n", {});
+        const QString named = site.write(QStringLiteral("update"), stale);
+        site.write(QStringLiteral("x.htm"), stale);
+        const MakeRun run = runMake({"-", "update", "x.htm"}, site.path());
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.err, QByteArray("zephrane-make: unknown writer '-': toc, menu, menu-nobutton "
+                                     "or arrays (see zephrane-make --help)\n"));
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(TestSite::read(named), stale);
+    }
+
     void missingPageIsAFailure()
     {
         TestSite site;

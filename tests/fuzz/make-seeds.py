@@ -155,7 +155,43 @@ def main():
         nul("toc", "", "--output", ""),
         nul("toc", "--base=/abs/", "--output=-", "dir"),
     ]
+    lines += [
+        nul("update", "index.htm", "--check"),
+        nul("update", "a.htm", "b.htm", "--mask", "*.htm", "--recursive", "--titles"),
+        nul("update", "--project", "site", "--base=../", "index.htm"),
+        nul("--watch", "update", "index.htm", "--", "-dash.htm"),
+        nul("update", "x.htm", "--check", "--watch"),
+        nul("update", "--help"),
+        nul("sitemap", ".", "--url", "https://example.org/site"),
+        nul("sitemap", "site", "--url=http://example.org:8080/a/", "--recursive", "--output", "-"),
+        nul("sitemap", ".", "--url", "https://example.org/?a"),
+        nul("sitemap", ".", "--url", "ftp://example.org/"),
+        nul("sitemap", "--help"),
+        nul("-", "update", "x.htm"),
+    ]
     for data in lines:
+        put("fuzz_commandline", b"\0" + data)
+
+    # Command lines put together (see fuzz_commandline.cpp): the form byte,
+    # the flags, the options with values and which of them are joined by
+    # "=", their values, the order, then the pages.
+    def built(form, flags, valued, joined, values, order, *pages):
+        return bytes([form, flags, valued, joined]) + b"".join(
+            v.encode("utf-8") + b"\0" for v in values) + bytes([order]) + nul(*pages)
+
+    update, sitemap = 2, 3
+    for data in [
+        built(update, 1, 0, 0, [], 0, "index.htm"),
+        built(update, 12, 3, 1, ["*.htm", "../"], 1, "a.htm", "sub/b.htm", "a.htm"),
+        built(update, 3, 0, 0, [], 0, "x.htm"),
+        built(update, 0, 4, 0, ["site"], 0, "-dash.htm", "a.htm"),
+        built(update, 4, 4, 4, ["site"], 2, "a.htm"),
+        built(sitemap, 0, 1, 0, ["https://example.org/site"], 0, "."),
+        built(sitemap, 1, 7, 2, ["http://example.org:8080/R&D/", "*.htm", "-"], 1, "site"),
+        built(sitemap, 0, 1, 1, ["https://b\u00fccher.example/Gr\u00fc\u00dfe/"], 2, "-site"),
+        built(sitemap, 0, 1, 0, ["https://example.org/?a"], 0, "."),
+        built(sitemap, 0, 1, 0, ["http://[::1]:8080/a b"], 0, ".", "more"),
+    ]:
         put("fuzz_commandline", data)
 
     code = {}

@@ -56,6 +56,15 @@ std::optional<writers::CodeKind> kindNamed(const QString &name)
 
 } // namespace
 
+std::optional<QString> outputFileOf(const QString &value)
+{
+    if (value.isEmpty())
+        return std::nullopt;
+    if (value == QLatin1String("-"))
+        return QString();
+    return platform::absoluteAgainstCurrent(value);
+}
+
 std::variant<Request, Finished> requestOf(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -115,11 +124,10 @@ std::variant<Request, Finished> requestOf(const QStringList &arguments)
     request.recursive = parser.isSet(recursive);
     request.titles = parser.isSet(titles);
     if (parser.isSet(output)) {
-        if (parser.value(output).isEmpty())
+        const std::optional<QString> file = outputFileOf(parser.value(output));
+        if (!file)
             return usageError(QStringLiteral("the output file's name is empty"));
-        // "-" is standard output, as build tools take it.
-        if (parser.value(output) != QLatin1String("-"))
-            request.output = platform::absoluteAgainstCurrent(parser.value(output));
+        request.output = *file;
     }
     return request;
 }

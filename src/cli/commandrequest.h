@@ -36,6 +36,11 @@ struct Finished
     QString error;  // one line for standard error, or empty
 };
 
+// The file "--output VALUE" names: a full path against the current
+// directory, or empty for "-", which is standard output as build tools take
+// it. Nothing for an empty name, which no command can use.
+std::optional<QString> outputFileOf(const QString &value);
+
 // The request of a command line (the program's name first), or what to say
 // and the exit status when there is nothing to write. Reads no file; a base
 // path's folder and the output's are taken against the current directory.

@@ -81,11 +81,10 @@ std::variant<SitemapRequest, Finished> sitemapRequestOf(const QStringList &argum
         request.mask = parser.value(mask);
     request.recursive = parser.isSet(recursive);
     if (parser.isSet(output)) {
-        if (parser.value(output).isEmpty())
+        const std::optional<QString> file = outputFileOf(parser.value(output));
+        if (!file)
             return usageError(QStringLiteral("the output file's name is empty"));
-        // "-" is standard output, as build tools take it.
-        if (parser.value(output) != QLatin1String("-"))
-            request.output = platform::absoluteAgainstCurrent(parser.value(output));
+        request.output = *file;
     }
     return request;
 }

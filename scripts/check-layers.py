@@ -8,13 +8,18 @@ the windows (the other files of those folders); app. A file includes only
 its own layer and the layers below, except that a window may include
 app/tform1.h to reach the main window. cli/ stands on the rules alone (and
 its own files).
+
+An include names a file from src/ ("writers/templates.h"), a file beside the
+including one, or the moc file that AUTOMOC makes of the including file
+("tform1.moc" in tform1.cpp); any other include fails the check, so that no
+include escapes it unseen.
 """
 import pathlib
 import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SRC = ROOT / "src"
+SRC = (ROOT / "src").resolve()
 RANK = {"platform": 0, "rules": 1, "ui": 2, "windows": 3, "app": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SOURCES = re.compile(r"target_sources\(\s*(zephrane_core|zephrane_gui)\s+PRIVATE([^)]*)\)", re.S)
@@ -44,6 +49,18 @@ def layer_of(path, core):
     return "rules" if path in core else "windows"
 
 
+def resolved(file, included):
+    """The included file's path relative to src/, "" for a generated moc file,
+    or None when the include names nothing the check knows."""
+    for candidate in (SRC / included, file.parent / included):
+        where = candidate.resolve()
+        if where.is_file() and SRC in where.parents:
+            return where.relative_to(SRC).as_posix()
+    if included == f"{file.stem}.moc":
+        return ""
+    return None
+
+
 def main():
     core = core_files()
     problems = []
@@ -52,9 +69,14 @@ def main():
             continue
         path = file.relative_to(SRC).as_posix()
         own = layer_of(path, core)
-        for included in INCLUDE.findall(file.read_text(errors="replace")):
-            if not (SRC / included).exists():
-                continue  # a header of the same folder named without it, or generated
+        for written in INCLUDE.findall(file.read_text(errors="replace")):
+            included = resolved(file, written)
+            if included is None:
+                problems.append(f'src/{path} includes "{written}", which is no file of src/, '
+                                "none beside it and not its own moc file")
+                continue
+            if not included:
+                continue
             target = layer_of(included, core)
             if own == "cli":
                 allowed = target in ("platform", "rules", "cli")
@@ -69,7 +91,8 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) break the layers", file=sys.stderr)
+        print(f"{len(problems)} include(s) break the layers or cannot be resolved",
+              file=sys.stderr)
         return 1
     return 0
 

@@ -10,7 +10,8 @@ app/tform1.h to reach the main window. cli/ stands on the rules alone (and
 its own files).
 
 An include names a file from src/ ("writers/templates.h"), a file beside the
-including one, or the moc file that AUTOMOC makes of the including file
+including one, a header the build generates (GENERATED, by the file that may
+include it), or the moc file that AUTOMOC makes of the including file
 ("tform1.moc" in tform1.cpp); any other include fails the check, so that no
 include escapes it unseen.
 """
@@ -22,6 +23,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 SRC = (ROOT / "src").resolve()
 RANK = {"platform": 0, "rules": 1, "ui": 2, "windows": 3, "app": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# The headers the build writes, each with the one file that includes it.
+GENERATED = {"programversionnumber.h": "help/version.cpp"}
 SOURCES = re.compile(r"target_sources\(\s*(zephrane_core|zephrane_gui)\s+PRIVATE([^)]*)\)", re.S)
 
 
@@ -50,13 +53,15 @@ def layer_of(path, core):
 
 
 def resolved(file, included):
-    """The included file's path relative to src/, "" for a generated moc file,
+    """The included file's path relative to src/, "" for a generated file,
     or None when the include names nothing the check knows."""
     for candidate in (SRC / included, file.parent / included):
         where = candidate.resolve()
         if where.is_file() and SRC in where.parents:
             return where.relative_to(SRC).as_posix()
     if included == f"{file.stem}.moc":
+        return ""
+    if GENERATED.get(included) == file.relative_to(SRC).as_posix():
         return ""
     return None
 

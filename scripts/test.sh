@@ -13,6 +13,7 @@ export QT_QPA_PLATFORM=offscreen
 
 python3 scripts/check-layers.py
 bash scripts/spdx-headers.sh --check
+bash scripts/check-format.sh
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=OFF \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=ON >/dev/null

@@ -15,12 +15,12 @@ python3 scripts/check-layers.py
 bash scripts/spdx-headers.sh --check
 bash scripts/check-format.sh
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=OFF \
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=OFF -DZEPHRANE_WERROR=ON \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=ON >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure --no-tests=error -j"$jobs")
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=ON -DZEPHRANE_WERROR=ON \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")

@@ -39,9 +39,4 @@ QString terminalKey(const QString &fileClass)
     return fileClass + QLatin1String("\\Terminal");
 }
 
-platform::PlatformError invalidDataType()
-{
-    return platform::PlatformError(QStringLiteral("Invalid data type for ''"));
-}
-
 } // namespace help

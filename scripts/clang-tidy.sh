@@ -25,5 +25,8 @@ for name in sorted(files):
     if inside.split("/")[0] in ("src", "tests", "bench") and inside.endswith(".cpp"):
         print(name)
 PY
+# Its count of the warnings it left out (those of Qt's and the system's
+# headers) is no news; anything else it says on stderr is.
 xargs -P"${JOBS:-$(nproc)}" -n2 "$tidy" -p "$build" --quiet \
-  --header-filter="^$root/(src|tests|bench)/" <"$build/clang-tidy-files.txt" 2>/dev/null
+  --header-filter="^$root/(src|tests|bench)/" <"$build/clang-tidy-files.txt" \
+  2> >(grep -Ev '^[0-9]+ warnings? generated\.$' >&2)

@@ -25,8 +25,10 @@ for name in sorted(files):
     if inside.split("/")[0] in ("src", "tests", "bench") and inside.endswith(".cpp"):
         print(name)
 PY
-# Its count of the warnings it left out (those of Qt's and the system's
+# The compiler's own warnings are the build's to judge (a test build's
+# -Werror would turn clang's reading of gcc's warning flags into errors
+# here). Its count of the warnings it left out (those of Qt's and the system's
 # headers) is no news; anything else it says on stderr is.
-xargs -P"${JOBS:-$(nproc)}" -n2 "$tidy" -p "$build" --quiet \
+xargs -P"${JOBS:-$(nproc)}" -n2 "$tidy" -p "$build" --quiet --extra-arg=-Wno-error \
   --header-filter="^$root/(src|tests|bench)/" <"$build/clang-tidy-files.txt" \
   2> >(grep -Ev '^[0-9]+ warnings? generated\.$' >&2)

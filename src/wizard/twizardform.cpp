@@ -5,6 +5,7 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
+#include "editor/filedialogs.h"
 #include "editor/tform3.h"
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
@@ -545,8 +546,8 @@ void TWizardForm::finish()
     QString path = typed;
     if (!(typed.startsWith(QLatin1Char('/')) && QFileInfo(typed).path() == folder))
         path = chooser::withTrailingSeparator(folder) + typed;
-    if (!path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.'))) {
-        path += QStringLiteral(".htm");
+    if (const QString named = editor::withDefaultExtension(path); named != path) {
+        path = named;
         Edit1->setText(QDir::toNativeSeparators(path));
     }
     platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/commandstates.h"
 #include "platform/textencoding.h"
 #include "project/projectlists.h"
 #include "writers/projectcode.h"
@@ -150,6 +151,11 @@ public:
     void takeTitlesOfAllPages();
     void writeCode(writers::CodeKind kind);
 
+    // What the other windows have the main window do.
+    // The wizard's Finish, once its editor is closed: the commands of a
+    // taken project are enabled.
+    void wizardFinished();
+
 public Q_SLOTS:
     // Start-up, hints, exit and the window's own commands (tform1.cpp).
     void FormCreate();
@@ -224,6 +230,9 @@ private:
     void replaceSelectedDescription();
     void highlightShownEntry(int row);
     void moveSelectedEntry(int step);
+    // The enabled states an event gives the commands (tform1_commands.cpp).
+    void applyCommandStates(app::CommandEvent event);
+    void setCommandEnabled(app::Command command, bool enabled);
 
     QWidget *client_ = nullptr;
     HintTracker *hintTracker_ = nullptr;

@@ -42,8 +42,7 @@ void TForm1::writeCode(writers::CodeKind kind)
     }
     showScratch();
     panes::setTextInPieces(RichEdit1, code);
-    OpenFileForEditingButton->setEnabled(true);
-    WriteCodeButton->setEnabled(true);
+    applyCommandStates(app::CommandEvent::CodeWritten);
 }
 
 void TForm1::ListBoxToMemo()

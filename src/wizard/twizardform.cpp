@@ -23,7 +23,6 @@
 #include "ui/spinbutton.h"
 #include "ui/standardicons.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -562,12 +561,7 @@ void TWizardForm::finish()
     setResult(QDialog::Rejected);
     prompter().showModal(Form3);
 
-    for (QWidget *control : std::initializer_list<QWidget *>{Form1->DeleteSelectedItemButton,
-                                                             Form1->SpinButton1, Form1->Button1})
-        control->setEnabled(true);
-    for (QAction *command : {Form1->OpenFiles1->menuAction(), Form1->OpenSelectedMenu1,
-                             Form1->OpenTOCMenu1, Form1->TOC1, Form1->Menu1->menuAction()})
-        command->setEnabled(true);
+    Form1->wizardFinished();
 
     const QString chosen = Edit2->text();
     if (!chosen.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(chosen)) !=

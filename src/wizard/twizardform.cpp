@@ -7,7 +7,6 @@
 #include "chooser/tform2.h"
 #include "editor/filedialogs.h"
 #include "editor/tform3.h"
-#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
@@ -17,10 +16,8 @@
 #include "ui/errorbox.h"
 #include "ui/folderviews.h"
 #include "ui/hints.h"
-#include "ui/listbox.h"
 #include "ui/namelist.h"
 #include "ui/prompting.h"
-#include "ui/spinbutton.h"
 #include "ui/standardicons.h"
 
 #include <QButtonGroup>
@@ -496,26 +493,13 @@ void TWizardForm::directoryStep()
 
 void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 {
-    Form1->ListBox1->clear();
-    Form1->ListBox1->addItems(pages);
-    // Descriptions past the new pages (a second run for a folder with fewer
-    // pages) would pair with nothing: both lists stay equally long.
-    QStringList descriptions = Form1->ListBox2->entries();
-    if (descriptions.size() > pages.size()) {
-        descriptions.resize(pages.size());
-        Form1->ListBox2->setEntries(descriptions);
-    }
-    Form1->takeTitlesOfAllPages();
-
-    // Before the writer: the table of contents is saved in this folder, so
-    // its links are made relative to it.
-    Form1->Edit2->setText(chooser::withTrailingSeparator(folder_));
-    if (radioChoiceIndex() == 0) {
-        Form1->writeCode(writers::CodeKind::Toc);
+    const bool toc = radioChoiceIndex() == 0;
+    Form1->takeWizardFolder(pages, folder_,
+                            toc ? writers::CodeKind::Toc : writers::CodeKind::MenuWithButton);
+    if (toc) {
         Label7->setText(QStringLiteral("You have chosen to create a table of contents"));
         Edit1->setText(QStringLiteral("1toc.htm"));
     } else {
-        Form1->writeCode(writers::CodeKind::MenuWithButton);
         Label7->setText(QStringLiteral("You have chosen to create a menu."));
         Edit1->setText(QStringLiteral("1menu.htm"));
     }
@@ -549,8 +533,7 @@ void TWizardForm::finish()
         path = named;
         Edit1->setText(QDir::toNativeSeparators(path));
     }
-    platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),
-                                platform::TextEncoding::Utf8);
+    platform::writePaneTextFile(path, Form1->outputPaneCode(), platform::TextEncoding::Utf8);
 
     // The editor opens the very file just saved.
     Form3->loadFile(path);

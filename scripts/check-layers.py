@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Fails when an #include in src/ reaches a layer above its own.
+"""Fails when an #include in src/ reaches a layer above its own, or names a
+file it cannot find. Usage: check-layers.py [SRC] (default: the src/ beside
+scripts/).
 
 Layers, from the bottom: platform; the rules (the files of project, writers,
 panes, chooser, editor, help and wizard that the core library builds); ui;
@@ -20,7 +22,6 @@ import re
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-SRC = (ROOT / "src").resolve()
 RANK = {"platform": 0, "rules": 1, "ui": 2, "windows": 3, "app": 4}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # The headers the build writes, each with the one file that includes it.
@@ -28,10 +29,10 @@ GENERATED = {"programversionnumber.h": "help/version.cpp"}
 SOURCES = re.compile(r"target_sources\(\s*(zephrane_core|zephrane_gui)\s+PRIVATE([^)]*)\)", re.S)
 
 
-def core_files():
+def core_files(src):
     """Paths (relative to src/) that the core library builds."""
     core = set()
-    for cmake in SRC.glob("*/CMakeLists.txt"):
+    for cmake in src.glob("*/CMakeLists.txt"):
         folder = cmake.parent.name
         for target, names in SOURCES.findall(cmake.read_text()):
             if target == "zephrane_core":
@@ -52,33 +53,36 @@ def layer_of(path, core):
     return "rules" if path in core else "windows"
 
 
-def resolved(file, included):
+def resolved(src, file, included):
     """The included file's path relative to src/, "" for a generated file,
     or None when the include names nothing the check knows."""
-    for candidate in (SRC / included, file.parent / included):
+    for candidate in (src / included, file.parent / included):
         where = candidate.resolve()
-        if where.is_file() and SRC in where.parents:
-            return where.relative_to(SRC).as_posix()
+        if where.is_file() and src in where.parents:
+            return where.relative_to(src).as_posix()
     if included == f"{file.stem}.moc":
         return ""
-    if GENERATED.get(included) == file.relative_to(SRC).as_posix():
+    if GENERATED.get(included) == file.relative_to(src).as_posix():
         return ""
     return None
 
 
-def main():
-    core = core_files()
+def problems_in(src):
+    """One line for each include of the tree at `src` that breaks the layers
+    or cannot be resolved."""
+    src = pathlib.Path(src).resolve()
+    core = core_files(src)
     problems = []
-    for file in sorted(SRC.rglob("*")):
+    for file in sorted(src.rglob("*")):
         if file.suffix not in (".h", ".cpp"):
             continue
-        path = file.relative_to(SRC).as_posix()
+        path = file.relative_to(src).as_posix()
         own = layer_of(path, core)
         for written in INCLUDE.findall(file.read_text(errors="replace")):
-            included = resolved(file, written)
+            included = resolved(src, file, written)
             if included is None:
                 problems.append(f'src/{path} includes "{written}", which is no file of src/, '
-                                "none beside it and not its own moc file")
+                                "none beside it, and no file the build makes for it")
                 continue
             if not included:
                 continue
@@ -93,6 +97,11 @@ def main():
                 allowed = RANK[target] <= RANK[own]
             if not allowed:
                 problems.append(f"src/{path} ({own}) includes {included} ({target})")
+    return problems
+
+
+def main(arguments):
+    problems = problems_in(arguments[1] if len(arguments) > 1 else ROOT / "src")
     for problem in problems:
         print(problem)
     if problems:
@@ -103,4 +112,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv))

@@ -26,7 +26,7 @@ template <typename Window> void destroy(Window *&window)
 
 void createForms(platform::Prompter *prompter)
 {
-    usePrompter(prompter);
+    ui::usePrompter(prompter);
     Form1 = new TForm1;
     Form2 = new TForm2;
     OKRightDlg = new TOKRightDlg;
@@ -58,5 +58,5 @@ void destroyForms()
     destroy(OKRightDlg);
     destroy(Form2);
     destroy(Form1);
-    usePrompter(nullptr);
+    ui::usePrompter(nullptr);
 }

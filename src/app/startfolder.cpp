@@ -41,7 +41,7 @@ bool openInChooser(const QString &path)
 {
     const QString problem = folderProblem(path);
     if (!problem.isEmpty()) {
-        showErrorBox(problem);
+        ui::showErrorBox(problem);
         return false;
     }
     return Form2->openFolder(QFileInfo(path).absoluteFilePath());
@@ -75,12 +75,12 @@ void takeDroppedFolder(const QString &path)
 {
     // The directory load makes every description its page's path again: an
     // unsaved project with pages would lose the descriptions typed since.
-    const bool unsaved = Form1->ListBox1->count() > 0 && showsProjectNotSaved(Form1->Label7);
-    if (unsaved && prompter().confirm(Form1,
-                                      QStringLiteral("The project is not saved. Take the pages "
-                                                     "of %1 into it all the same?")
-                                          .arg(QDir::toNativeSeparators(path)),
-                                      platform::ConfirmButtons::YesNo) != platform::Answer::Yes)
+    const bool unsaved = Form1->ListBox1->count() > 0 && ui::showsProjectNotSaved(Form1->Label7);
+    if (unsaved && ui::prompter().confirm(Form1,
+                                          QStringLiteral("The project is not saved. Take the pages "
+                                                         "of %1 into it all the same?")
+                                              .arg(QDir::toNativeSeparators(path)),
+                                          platform::ConfirmButtons::YesNo) != platform::Answer::Yes)
         return;
     takeFolderIntoProject(path);
 }

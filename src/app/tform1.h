@@ -17,9 +17,11 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+namespace ui {
 class HintTracker;
 class ListBox;
 class SpinButton;
+} // namespace ui
 namespace panes {
 class FindReplaceDialog;
 }
@@ -49,9 +51,9 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *Edit1 = nullptr; // description box
     QPushButton *Button2 = nullptr;
-    SpinButton *SpinButton1 = nullptr;
-    ListBox *ListBox1 = nullptr;         // page list
-    ListBox *ListBox2 = nullptr;         // description list
+    ui::SpinButton *SpinButton1 = nullptr;
+    ui::ListBox *ListBox1 = nullptr;     // page list
+    ui::ListBox *ListBox2 = nullptr;     // description list
     QPlainTextEdit *RichEdit1 = nullptr; // output pane
     QPushButton *DeleteSelectedItemButton = nullptr;
     QPushButton *InsertTitleButton2 = nullptr;
@@ -66,7 +68,7 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;            // preview pane's file label
     QPlainTextEdit *RichEdit2 = nullptr; // preview pane
-    ListBox *ListBox3 = nullptr;         // scratch list of the writers
+    ui::ListBox *ListBox3 = nullptr;     // scratch list of the writers
 
     // Main menu.
     QMenu *File1 = nullptr;
@@ -129,7 +131,7 @@ public:
     panes::FindReplaceDialog *FindDialog1 = nullptr;
     panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
 
-    HintTracker *hintTracker() const { return hintTracker_; }
+    ui::HintTracker *hintTracker() const { return hintTracker_; }
 
     // The project as the two lists hold it now, and its selected entry.
     project::ProjectLists projectLists() const;
@@ -226,7 +228,7 @@ private:
     void moveSelectedEntry(int step);
 
     QWidget *client_ = nullptr;
-    HintTracker *hintTracker_ = nullptr;
+    ui::HintTracker *hintTracker_ = nullptr;
 
     // State of the preview pane (tform1_preview.cpp) ------------------------
 public:

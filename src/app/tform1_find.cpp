@@ -41,10 +41,10 @@ void TForm1::Replace1Click()
 bool TForm1::ReplaceDialog1Find(panes::FindReplaceDialog *dialog)
 {
     bool found = false;
-    guarded([&] {
+    ui::guarded([&] {
         found = panes::selectNextOccurrence(RichEdit2, *dialog);
         if (!found)
-            prompter().plain(dialog, QStringLiteral("Find has reached the end of the page."));
+            ui::prompter().plain(dialog, QStringLiteral("Find has reached the end of the page."));
         RichEdit2->document()->setModified(false);
     });
     return found;
@@ -54,7 +54,7 @@ bool TForm1::ReplaceDialog1Find(panes::FindReplaceDialog *dialog)
 // handling names the page and shows it as not saved.
 void TForm1::ReplaceDialog1Replace(panes::FindReplaceDialog *dialog)
 {
-    guarded([&] {
+    ui::guarded([&] {
         panes::replaceInPane(RichEdit2, *dialog, [&] { return ReplaceDialog1Find(dialog); });
     });
 }

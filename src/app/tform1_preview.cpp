@@ -51,7 +51,7 @@ bool TForm1::hasUnsavedPaneChanges() const
 // a page file, with or without a selected entry.
 void TForm1::Save1Click()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (previewFilePath.isEmpty()) {
             const int row = ListBox1->selectedRow();
             if (row < 0)
@@ -71,7 +71,7 @@ void TForm1::Save1Click()
 
 void TForm1::Cut1Click()
 {
-    guarded([&] { panes::cutShowable(RichEdit2); });
+    ui::guarded([&] { panes::cutShowable(RichEdit2); });
 }
 void TForm1::Copy1Click()
 {
@@ -103,9 +103,9 @@ void TForm1::SellectAll1Click()
 // of a file it did not come from.
 void TForm1::richedit2DblClick()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (hasUnsavedPaneChanges()) {
-            prompter().plain(this, QStringLiteral("Please save the file first"));
+            ui::prompter().plain(this, QStringLiteral("Please save the file first"));
             return;
         }
         const int row = ListBox1->selectedRow();
@@ -119,20 +119,20 @@ void TForm1::richedit2DblClick()
             Form3->setFileText(page);
         }
         Form3->setModified(false);
-        prompter().showModal(Form3);
+        ui::prompter().showModal(Form3);
     });
 }
 
 // Opens the generated code in the editor, as a text without a file.
 void TForm1::OpenFileForEditingButtonClick()
 {
-    guarded([&] {
+    ui::guarded([&] {
         Form3->setNewText(panes::paneText(RichEdit1));
         Form3->Label1->setText(Panel1->text());
         Form3->setWindowTitle(editor::filledCaption(Form3->Label1->text()));
         Form3->setRememberedFileName(QString());
         Form3->setModified(false);
-        prompter().showModal(Form3);
+        ui::prompter().showModal(Form3);
         QTextCursor cursor = Form3->RichEdit1->textCursor();
         cursor.setPosition(cursor.selectionStart());
         Form3->RichEdit1->setTextCursor(cursor);

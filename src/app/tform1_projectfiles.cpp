@@ -14,10 +14,10 @@
 
 void TForm1::LoadProjectButtonClick()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (!project::savedProjectExists()) {
-            prompter().information(this,
-                                   QStringLiteral("A previous saved project does not exist."));
+            ui::prompter().information(this,
+                                       QStringLiteral("A previous saved project does not exist."));
             return;
         }
         project::refuseLinkedProject();
@@ -33,13 +33,13 @@ void TForm1::LoadProjectButtonClick()
 
 void TForm1::SaveProjectButtonClick()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (project::projectFileExists(project::pageListFile) &&
-            prompter().confirm(
+            ui::prompter().confirm(
                 this, QStringLiteral("A previous project file exists. Do you want to replace it?"),
                 platform::ConfirmButtons::YesNoCancel) != platform::Answer::Yes)
             return;
         project::writeProject(ListBox1->entries(), ListBox2->entries());
-        showProjectSaved(Label7);
+        ui::showProjectSaved(Label7);
     });
 }

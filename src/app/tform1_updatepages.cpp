@@ -18,12 +18,12 @@
 
 void TForm1::UpdateCodeinPages1Click()
 {
-    guarded([&] {
+    ui::guarded([&] {
         platform::FileDialogRequest request;
         request.title = QStringLiteral("Update Code in Pages");
         request.filter = QStringLiteral("HTML Files|*.htm*;shtml;*.asp|All Files|*.*");
         request.directory = Label1->text();
-        const QStringList pages = prompter().openFileNames(this, request);
+        const QStringList pages = ui::prompter().openFileNames(this, request);
         if (pages.isEmpty())
             return;
         // The page list, the descriptions as typed and the base path box, as
@@ -46,6 +46,6 @@ void TForm1::UpdateCodeinPages1Click()
                 QFileInfo(result.path).canonicalFilePath() == shown &&
                 !RichEdit2->document()->isModified())
                 showPage(previewFilePath);
-        prompter().information(this, writers::updateSummary(results));
+        ui::prompter().information(this, writers::updateSummary(results));
     });
 }

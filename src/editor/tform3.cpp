@@ -41,7 +41,7 @@ namespace {
 // window's status panel).
 void setTooltipHint(QObject *object, const QString &hint)
 {
-    setHint(object, hint);
+    ui::setHint(object, hint);
     if (auto *widget = qobject_cast<QWidget *>(object))
         widget->setToolTip(hint);
     else if (auto *action = qobject_cast<QAction *>(object))

@@ -53,7 +53,7 @@ bool TForm3::askToSave(const QString &question)
 {
     if (!isModified())
         return true;
-    switch (prompter().confirm(this, question, platform::ConfirmButtons::YesNoCancel)) {
+    switch (ui::prompter().confirm(this, question, platform::ConfirmButtons::YesNoCancel)) {
     case platform::Answer::Yes:
         save();
         // A save dialog cancelled here saved nothing: the command stops as
@@ -107,7 +107,7 @@ void TForm3::save()
 void TForm3::saveAs()
 {
     const QString chosen = platform::absoluteAgainstCurrent(
-        editor::withDefaultExtension(prompter().saveFileName(this, SaveDialog1)));
+        editor::withDefaultExtension(ui::prompter().saveFileName(this, SaveDialog1)));
     if (chosen.isEmpty())
         return;
     makeFolderOfChosenFileCurrent(chosen);
@@ -122,7 +122,7 @@ void TForm3::saveAs()
 
 void TForm3::New1Click()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         startWithoutFile();
@@ -131,19 +131,19 @@ void TForm3::New1Click()
 
 void TForm3::Button1Click()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         startWithoutFile();
         QString fullPath;
         for (;;) {
             fullPath = platform::absoluteAgainstCurrent(
-                editor::openedFileName(prompter().openFileName(this, OpenDialog1)));
+                editor::openedFileName(ui::prompter().openFileName(this, OpenDialog1)));
             const QString refusal = editor::openRefusal(fullPath);
             if (refusal.isEmpty())
                 break;
             // As the dialog refuses such a file: say why and ask again.
-            showErrorBox(refusal);
+            ui::showErrorBox(refusal);
         }
         if (fullPath.isEmpty())
             return;
@@ -165,11 +165,11 @@ void TForm3::openChosenFile(const QString &fullPath)
 // cleared, so that the text in the editor stays.
 void TForm3::openDroppedFile(const QString &path)
 {
-    guarded([&] {
+    ui::guarded([&] {
         const QString fullPath = platform::absoluteAgainstCurrent(path);
         const QString refusal = editor::openRefusal(fullPath);
         if (!refusal.isEmpty()) {
-            showErrorBox(refusal);
+            ui::showErrorBox(refusal);
             return;
         }
         if (!askToSave(editor::saveNowQuestion()))
@@ -181,17 +181,17 @@ void TForm3::openDroppedFile(const QString &path)
 
 void TForm3::Button2Click()
 {
-    guarded([&] { save(); });
+    ui::guarded([&] { save(); });
 }
 
 void TForm3::Button3Click()
 {
-    guarded([&] { saveAs(); });
+    ui::guarded([&] { saveAs(); });
 }
 
 void TForm3::Close1Click()
 {
-    guarded([&] {
+    ui::guarded([&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         // The closed file is no longer the editor's: a later Save asks for
@@ -227,7 +227,7 @@ bool TForm3::FormCloseQuery()
 {
     bool cancelled = true;
     bool answered = false;
-    guarded([&] {
+    ui::guarded([&] {
         cancelled = !askToSave(editor::saveNowOnClosingQuestion());
         answered = true;
     });
@@ -237,7 +237,7 @@ bool TForm3::FormCloseQuery()
     // editor: nothing in this modal window can make the page readable, so
     // keeping it open would leave no way back to the main window. The preview
     // pane then keeps what it showed.
-    guarded([&] { reloadPreviewPane(); });
+    ui::guarded([&] { reloadPreviewPane(); });
     return !cancelled;
 }
 

@@ -39,16 +39,17 @@ void TForm3::Button9Click()
 bool TForm3::FindDialog1Find(panes::FindReplaceDialog *dialog)
 {
     bool found = false;
-    guarded([&] {
+    ui::guarded([&] {
         found = panes::selectNextOccurrence(RichEdit1, *dialog);
         if (!found)
-            prompter().information(dialog, QStringLiteral("Find has reached the end of the page."));
+            ui::prompter().information(dialog,
+                                       QStringLiteral("Find has reached the end of the page."));
     });
     return found;
 }
 
 void TForm3::ReplaceDialog1Replace(panes::FindReplaceDialog *dialog)
 {
-    guarded(
+    ui::guarded(
         [&] { panes::replaceInPane(RichEdit1, *dialog, [&] { return FindDialog1Find(dialog); }); });
 }

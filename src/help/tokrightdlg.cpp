@@ -128,7 +128,7 @@ void TOKRightDlg::Edit1DblClick()
 
 void TOKRightDlg::Edit2DblClick()
 {
-    guarded([&] {
+    ui::guarded([&] {
         // The recipient is the template's, whatever the box shows.
         const QString path = help::writeFeedbackMail(Form5->RichEdit2->lines());
         help::openWithDesktop(QUrl::fromLocalFile(path));
@@ -138,11 +138,11 @@ void TOKRightDlg::Edit2DblClick()
 QString TOKRightDlg::GetProgramAssociation(const QString &extension)
 {
     QString path;
-    guarded([&] { path = help::getProgramAssociation(help::classesRoot(), extension); });
+    ui::guarded([&] { path = help::getProgramAssociation(help::classesRoot(), extension); });
     return path;
 }
 
 void TOKRightDlg::OpenWithDefaultProgram(const QString &extension, const QString &argument)
 {
-    guarded([&] { help::openWithDefaultProgram(help::classesRoot(), extension, argument); });
+    ui::guarded([&] { help::openWithDefaultProgram(help::classesRoot(), extension, argument); });
 }

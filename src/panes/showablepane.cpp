@@ -81,7 +81,7 @@ std::optional<KeyEdit> keyEdit(QTextCursor cursor, const QKeyEvent *event)
 // drag before the error box comes.
 void tellLater(QWidget *pane, const QString &message)
 {
-    QTimer::singleShot(0, pane, [message] { showErrorBox(message); });
+    QTimer::singleShot(0, pane, [message] { ui::showErrorBox(message); });
 }
 
 // The longest line a move of the pane's selection to `at` leaves, the
@@ -123,7 +123,7 @@ void ShowablePane::insertFromMimeData(const QMimeData *source)
             prepareShowableEdit(this, selection.selectionStart(), selection.selectionEnd(),
                                 insertedText(source));
         } catch (const LineTooLongToShow &refusal) {
-            showErrorBox(refusal.message());
+            ui::showErrorBox(refusal.message());
             return;
         }
     }
@@ -180,7 +180,7 @@ void ShowablePane::keyPressEvent(QKeyEvent *event)
                 prepareShowableEdit(this, edit->from, edit->to, edit->typed);
             } catch (const LineTooLongToShow &refusal) {
                 event->accept();
-                showErrorBox(refusal.message());
+                ui::showErrorBox(refusal.message());
                 return;
             }
         }

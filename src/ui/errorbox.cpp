@@ -6,7 +6,11 @@
 
 #include <QApplication>
 
+namespace ui {
+
 void showErrorBox(const QString &message)
 {
     prompter().error(QApplication::activeWindow(), platform::withFullStop(message));
 }
+
+} // namespace ui

@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+namespace ui {
+
 // The error box: the one way an error that a command does not handle itself
 // reaches the user.
 void showErrorBox(const QString &message);
@@ -40,3 +42,5 @@ template <typename Command> void runThenTell(const QString &message, Command &&c
     if (!message.isEmpty())
         showErrorBox(message);
 }
+
+} // namespace ui

@@ -3,16 +3,20 @@
 
 #include "platform/prompter.h"
 
+namespace ui {
+
 namespace {
 platform::Prompter *handedPrompter = nullptr;
 } // namespace
 
 platform::Prompter &prompter()
 {
-    return handedPrompter ? *handedPrompter : platform::defaultPrompter();
+    return handedPrompter ? *handedPrompter : defaultPrompter();
 }
 
 void usePrompter(platform::Prompter *prompter)
 {
     handedPrompter = prompter;
 }
+
+} // namespace ui

@@ -441,7 +441,7 @@ QStringList TWizardForm::listedNames() const
 bool TWizardForm::openFolder(const QString &path)
 {
     bool opened = false;
-    guarded([&] {
+    ui::guarded([&] {
         platform::changeCurrentDirectory(path);
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         rebuildFolderList();
@@ -468,7 +468,7 @@ void TWizardForm::DirectoryListBoxWiz1DblClick()
 
 void TWizardForm::DirectoryNextBtnClick()
 {
-    guarded([&] { directoryStep(); });
+    ui::guarded([&] { directoryStep(); });
 }
 
 void TWizardForm::directoryStep()
@@ -490,8 +490,8 @@ void TWizardForm::directoryStep()
     // however the step ends.
     const project::FolderPages taken = ui::whileRepainting(
         [folder = folder_, mask = fileMask()] { return project::folderTreePages(folder, mask); });
-    runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
-                [&] { takeFolderIntoProject(taken.pages); });
+    ui::runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+                    [&] { takeFolderIntoProject(taken.pages); });
 }
 
 void TWizardForm::takeFolderIntoProject(const QStringList &pages)
@@ -523,7 +523,7 @@ void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 
 void TWizardForm::FinishButtonClick()
 {
-    guarded([&] { finish(); });
+    ui::guarded([&] { finish(); });
 }
 
 void TWizardForm::finish()
@@ -532,7 +532,7 @@ void TWizardForm::finish()
     // blanks alone a "   .htm" that looks like no name: the wizard asks for
     // one and stays on its last page.
     if (Edit1->text().trimmed().isEmpty()) {
-        prompter().plain(this, QStringLiteral("Please enter a file name."));
+        ui::prompter().plain(this, QStringLiteral("Please enter a file name."));
         Edit1->setFocus();
         return;
     }
@@ -559,7 +559,7 @@ void TWizardForm::finish()
     Form3->setRememberedFileName(path);
 
     setResult(QDialog::Rejected);
-    prompter().showModal(Form3);
+    ui::prompter().showModal(Form3);
 
     for (QWidget *control : std::initializer_list<QWidget *>{Form1->DeleteSelectedItemButton,
                                                              Form1->SpinButton1, Form1->Button1})

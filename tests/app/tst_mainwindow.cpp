@@ -215,7 +215,7 @@ private Q_SLOTS:
             QCOMPARE(button->text(), caption);
         else if (auto *label = qobject_cast<QLabel *>(widget); label && !caption.isEmpty())
             QCOMPARE(label->text(), caption);
-        QCOMPARE(hintOf(widget), hint);
+        QCOMPARE(ui::hintOf(widget), hint);
         QCOMPARE(widget->isEnabled(), enabled);
         QCOMPARE(widget->isVisible(), visible);
     }
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         QAction *action = found.constFirst();
         QCOMPARE(action->text(), caption);
-        QCOMPARE(hintOf(action), hint);
+        QCOMPARE(ui::hintOf(action), hint);
         QCOMPARE(action->shortcut().toString(), shortcut);
         QCOMPARE(action->isEnabled(), enabled);
     }
@@ -596,7 +596,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Form1->Panel2->text(), shown);
         popup->hide();
         // Back to the control under the pointer.
-        QTRY_COMPARE(Form1->Panel2->text(), effectiveHint(QApplication::widgetAt(QCursor::pos())));
+        QTRY_COMPARE(Form1->Panel2->text(),
+                     ui::effectiveHint(QApplication::widgetAt(QCursor::pos())));
     }
 
     void entriesShowTheirWindows_data()

@@ -265,7 +265,7 @@ private Q_SLOTS:
         clickRow(Form1->ListBox1, 0);
         Form1->Edit1->setText(QStringLiteral("Typed"));
         Form1->Button2Click();
-        QVERIFY(showsProjectNotSaved(Form1->Label7));
+        QVERIFY(ui::showsProjectNotSaved(Form1->Label7));
         prompter.answerConfirm(Answer(answer),
                                QStringLiteral("The project is not saved. Take the pages of %1 "
                                               "into it all the same?")

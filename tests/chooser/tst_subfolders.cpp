@@ -134,9 +134,9 @@ private Q_SLOTS:
         Form1->selectFilesbuttonClick();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QTest::mouseMove(Form2->BitBtn1, Form2->BitBtn1->rect().center());
-        QTRY_COMPARE(Form1->Panel2->text(), hintOf(Form2->BitBtn1));
+        QTRY_COMPARE(Form1->Panel2->text(), ui::hintOf(Form2->BitBtn1));
         QTest::mouseMove(Form2->SubfoldersCheckBox, Form2->SubfoldersCheckBox->rect().center());
-        QTRY_COMPARE(Form1->Panel2->text(), hintOf(Form2->SubfoldersCheckBox));
+        QTRY_COMPARE(Form1->Panel2->text(), ui::hintOf(Form2->SubfoldersCheckBox));
         QVERIFY(Form1->Panel2->text().contains(QLatin1String("every folder below")));
         QCOMPARE(Form2->SubfoldersCheckBox->toolTip(), Form1->Panel2->text());
     }

@@ -115,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(Form3->SpeedButton2->toolTip(), QStringLiteral("Save the file"));
         QCOMPARE(Form3->SpeedButton9->toolTip(),
                  QStringLiteral("Open File in the Default Browser."));
-        QCOMPARE(hintOf(Form3->SpeedButton9), QStringLiteral("Open File in the Default Browser."));
+        QCOMPARE(ui::hintOf(Form3->SpeedButton9),
+                 QStringLiteral("Open File in the Default Browser."));
         QStringList panels;
         for (const QLabel *panel : Form3->StatusBar1Panels)
             panels << panel->text();

@@ -16,7 +16,6 @@
 #include "ui/errorbox.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/spinbutton.h"
 #include "wizard/twizardform.h"
 
@@ -49,8 +48,9 @@ const QString kOutputPanePlaceholder = QStringLiteral("Your TOC or menu \nwill a
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(const ui::WindowTools &tools, QWidget *parent)
     : QMainWindow(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvel ... Zephrane"));
@@ -145,7 +145,7 @@ void TForm1::createControls()
                                "file will appear below. Right click the mouse to delete."));
     ListBox2 = named(new ui::ListBox(c), "ListBox2");
     ui::setHint(ListBox2, QStringLiteral("Descriptions: you can edit these using the box above. "));
-    RichEdit1 = named(new panes::ShowablePane(c), "RichEdit1");
+    RichEdit1 = named(new panes::ShowablePane(tools_.prompter, c), "RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setTabChangesFocus(true);
@@ -193,7 +193,7 @@ void TForm1::createControls()
     for (QLabel *red : {Label6, Label7})
         red->setStyleSheet(QStringLiteral("color: red;"));
 
-    RichEdit2 = named(new panes::ShowablePane(c), "RichEdit2");
+    RichEdit2 = named(new panes::ShowablePane(tools_.prompter, c), "RichEdit2");
     RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab goes on to the next control, as in every other box of the window.
     RichEdit2->setTabChangesFocus(true);
@@ -502,24 +502,23 @@ void TForm1::setFocusOrder()
 
 void TForm1::FormCreate()
 {
-    hintTracker_ = new ui::HintTracker(this);
-    connect(hintTracker_, &ui::HintTracker::hintChanged, this, &TForm1::doshowhint);
-    hintTracker_->watchMenuBar(menuBar());
+    connect(&tools_.hints, &ui::HintTracker::hintChanged, this, &TForm1::doshowhint);
+    tools_.hints.watchMenuBar(menuBar());
     for (QMenu *menu :
          {File1, OpenFiles1, Build1, Menu1, Tools1, Help2, PopupMenu1, PopupMenu2, PopupMenu3})
-        hintTracker_->watchMenu(menu);
+        tools_.hints.watchMenu(menu);
     Label1->setText(chooser::projectDirectoryOf(platform::currentDirectory()));
 }
 
 void TForm1::doshowhint()
 {
-    Panel2->setText(hintTracker_->currentHint());
+    Panel2->setText(tools_.hints.currentHint());
 }
 
 bool TForm1::FormCloseQuery()
 {
-    return ui::prompter().confirm(this, QStringLiteral("Exit Program?"),
-                                  platform::ConfirmButtons::YesNo) != platform::Answer::No;
+    return tools_.prompter.confirm(this, QStringLiteral("Exit Program?"),
+                                   platform::ConfirmButtons::YesNo) != platform::Answer::No;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -542,18 +541,18 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    ui::prompter().showModal(OKRightDlg);
+    tools_.prompter.showModal(OKRightDlg);
 }
 
 void TForm1::UsefulLinks1Click()
 {
-    ui::prompter().showModal(UsefulLinksDlg1);
+    tools_.prompter.showModal(UsefulLinksDlg1);
 }
 
 void TForm1::Wizard1Click()
 {
     Button3Click();
-    ui::prompter().showModal(WizardForm);
+    tools_.prompter.showModal(WizardForm);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 
 #include "platform/textencoding.h"
 #include "project/projectlists.h"
+#include "ui/windowtools.h"
 #include "writers/projectcode.h"
 
 #include <QChar>
@@ -18,7 +19,6 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 namespace ui {
-class HintTracker;
 class ListBox;
 class SpinButton;
 } // namespace ui
@@ -32,7 +32,7 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(const ui::WindowTools &tools, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Controls, named as the program knows them.
@@ -131,8 +131,6 @@ public:
     panes::FindReplaceDialog *FindDialog1 = nullptr;
     panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
 
-    ui::HintTracker *hintTracker() const { return hintTracker_; }
-
     // The project as the two lists hold it now, and its selected entry.
     project::ProjectLists projectLists() const;
     int selectedEntry() const;
@@ -217,6 +215,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const ui::WindowTools tools_;
+
     void createControls();
     void createMainMenu();
     void createPopupMenus();
@@ -228,7 +228,6 @@ private:
     void moveSelectedEntry(int step);
 
     QWidget *client_ = nullptr;
-    ui::HintTracker *hintTracker_ = nullptr;
 
     // State of the preview pane (tform1_preview.cpp) ------------------------
 public:

@@ -52,7 +52,7 @@ int TForm1::selectedEntry() const
 
 void TForm1::ListBox1Click()
 {
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = ListBox1->selectedRow();
         if (ListBox1->count() == 0 || row < 0)
             return;
@@ -66,7 +66,7 @@ void TForm1::ListBox1Click()
 
 void TForm1::ListBox2Click()
 {
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = ListBox2->selectedRow();
         if (ListBox1->count() == 0 || row < 0)
             return;
@@ -83,7 +83,7 @@ void TForm1::ListBox2Click()
 
 void TForm1::ShowSelectedPage(const QString &pagePath)
 {
-    ui::guarded([&] { showPage(pagePath); });
+    ui::guarded(tools_.prompter, [&] { showPage(pagePath); });
 }
 
 void TForm1::showPage(const QString &entry)

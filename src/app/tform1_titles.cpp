@@ -12,7 +12,6 @@
 #include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/savedindicator.h"
 #include "writers/alltitles.h"
 #include "writers/titlesearch.h"
@@ -72,7 +71,7 @@ PaneTitle searchPaneTitle(QPlainTextEdit *pane)
 
 void TForm1::InsertTitleButton2Click()
 {
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const PaneTitle found = searchPaneTitle(RichEdit2);
         const int row = ListBox1->selectedRow();
         // Without a selected entry the title has no description to go to.
@@ -88,7 +87,7 @@ void TForm1::InsertTitleButton2Click()
 
 void TForm1::FindandAddTitlestoAll1Click()
 {
-    ui::guarded([&] { takeTitlesOfAllPages(); });
+    ui::guarded(tools_.prompter, [&] { takeTitlesOfAllPages(); });
 }
 
 void TForm1::takeTitlesOfAllPages()
@@ -167,7 +166,7 @@ void TForm1::takeTitlesOfAllPages()
     RichEdit1->clear();
     Gauge1->hide();
     if (tooLongToShow)
-        ui::showErrorBox(tooLongToShow->message());
+        ui::showErrorBox(tools_.prompter, tooLongToShow->message());
     if (paneFailure)
         throw *paneFailure;
 }
@@ -189,13 +188,13 @@ void TForm1::highlightShownEntry(int row)
 
 void TForm1::Button4Click()
 {
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const PaneTitle found = searchPaneTitle(RichEdit2);
         if (found.search.title) {
             // Without its opening tag the range would run from the start of
             // the page: writing there would replace far more than a title.
             if (!found.search.openingTagFound() || found.title().isEmpty()) {
-                ui::prompter().plain(this, QStringLiteral("Sorry, I can't find the title tags"));
+                tools_.prompter.plain(this, QStringLiteral("Sorry, I can't find the title tags"));
             } else {
                 const QString newTitle = Edit1->text();
                 QTextCursor cursor = RichEdit2->textCursor();

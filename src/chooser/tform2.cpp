@@ -6,6 +6,7 @@
 #include "chooser/folderpaths.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
+#include "platform/trash.h"
 #include "project/pagelisting.h"
 #include "ui/anchorlayout.h"
 #include "ui/breathing.h"
@@ -14,14 +15,12 @@
 #include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/namelist.h"
-#include "ui/prompting.h"
 #include "ui/standardicons.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -29,7 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -66,8 +64,9 @@ std::future<chooser::FolderFiles> startListing(const QString &folder, const QStr
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(const ui::WindowTools &tools, QWidget *parent)
     : QDialog(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Select the Directory Containing Your Files."));
@@ -155,8 +154,7 @@ void TForm2::createControls()
     FilDlg->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FilDlg, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(FilDlg->viewport()->mapToGlobal(pos)); });
-    if (Form1 && Form1->hintTracker())
-        Form1->hintTracker()->watchMenu(PopupMenu1);
+    tools_.hints.watchMenu(PopupMenu1);
 
     connect(Updatefilelist1, &QAction::triggered, this, &TForm2::Refreshfilelist1Click);
     connect(ChangeFileExtension1, &QAction::triggered, this, &TForm2::ChangeFileExtension1Click);
@@ -215,7 +213,7 @@ void TForm2::FormCreate()
     mask_ = kDefaultMask;
     fillDrives();
     rebuildFolderList();
-    ui::guarded([&] { readFileList(); });
+    ui::guarded(tools_.prompter, [&] { readFileList(); });
     showFolderLabel();
 }
 
@@ -271,7 +269,7 @@ bool TForm2::listStillCurrent() const
 bool TForm2::openFolder(const QString &path)
 {
     bool opened = false;
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         platform::changeCurrentDirectory(path);
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         // Both lists read the whole folder: the files are listed on another
@@ -296,7 +294,7 @@ void TForm2::driveChosen(int index)
 void TForm2::filterChosen(int index)
 {
     mask_ = FilterComboBox1->itemData(index).toString();
-    ui::guarded([&] { readFileList(); });
+    ui::guarded(tools_.prompter, [&] { readFileList(); });
 }
 
 void TForm2::fileSelected()
@@ -315,7 +313,7 @@ QString TForm2::selectedFileName() const
 
 void TForm2::BitBtn1Click()
 {
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const QString typed = Edit1->text();
         if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
             setMask(typed);
@@ -340,7 +338,8 @@ void TForm2::BitBtn1Click()
                                       : project::pagesOfListing(folder, listed);
             });
         // The files left out are told once, at the end, however the load ends.
-        ui::runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+        ui::runThenTell(tools_.prompter,
+                        taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
                         [&] { Form1->takePagesIntoProject(taken.pages); });
     });
 }
@@ -358,18 +357,18 @@ void TForm2::DirectoryListBox1Change()
 
 void TForm2::Refreshfilelist1Click()
 {
-    ui::guarded([&] { readFileList(); });
+    ui::guarded(tools_.prompter, [&] { readFileList(); });
 }
 
 void TForm2::ChangeFileExtension1Click()
 {
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = FilDlg->selectedRow();
         if (row < 0)
             return;
         const QString path = chooser::fileInFolder(folder_, FilDlg->name(row));
         if (!QFileInfo(path).isFile()) {
-            ui::prompter().plain(this, QStringLiteral("Please select a file."));
+            tools_.prompter.plain(this, QStringLiteral("Please select a file."));
             return;
         }
         const QString extension = ComboBox1->itemText(ComboBox1->currentIndex());
@@ -386,14 +385,14 @@ void TForm2::DeleteFile1Click()
 {
     const int row = FilDlg->selectedRow();
     if (row < 0) {
-        ui::prompter().plain(this, QStringLiteral("Please select a file"));
+        tools_.prompter.plain(this, QStringLiteral("Please select a file"));
         return;
     }
     const QString path = chooser::fileInFolder(folder_, FilDlg->name(row));
     // A folder that has taken the file's name since is never sent away.
     if (!QFileInfo(path).isFile())
         return;
-    const auto answer = ui::prompter().confirm(
+    const auto answer = tools_.prompter.confirm(
         this, QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path),
         platform::ConfirmButtons::YesNo);
     if (answer != platform::Answer::Yes)
@@ -408,28 +407,10 @@ void TForm2::DeleteFile1Click()
 
 bool TForm2::SendToRecycleBin(const QString &path)
 {
-    // Without its data folder Qt would "trash" the file into ./files/.
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty() || !QDir().mkpath(dataHome)) {
-        ui::showErrorBox(
-            QStringLiteral("Cannot move %1 to the trash: there is no trash folder").arg(path));
-        return false;
-    }
-    QString pathInTrash;
-    if (!QFile::moveToTrash(path, &pathInTrash)) {
-        ui::showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
-        return false;
-    }
-    if (QDir::isRelativePath(pathInTrash)) {
-        const QString movedTo = QDir::current().absoluteFilePath(pathInTrash);
-        if (QFile::rename(movedTo, path))
-            ui::showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
-        else
-            ui::showErrorBox(
-                QStringLiteral("Cannot move %1 to the trash; it is now %2").arg(path, movedTo));
-        return false;
-    }
-    return true;
+    const QString problem = tools_.trash.moveToTrash(path);
+    if (!problem.isEmpty())
+        ui::showErrorBox(tools_.prompter, problem);
+    return problem.isEmpty();
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)

@@ -2,15 +2,14 @@
 #include "ui/errorbox.h"
 
 #include "platform/prompter.h"
-#include "ui/prompting.h"
 
 #include <QApplication>
 
 namespace ui {
 
-void showErrorBox(const QString &message)
+void showErrorBox(platform::Prompter &prompter, const QString &message)
 {
-    prompter().error(QApplication::activeWindow(), platform::withFullStop(message));
+    prompter.error(QApplication::activeWindow(), platform::withFullStop(message));
 }
 
 } // namespace ui

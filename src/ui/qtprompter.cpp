@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qtprompter.h"
 #include "platform/prompter.h"
-#include "ui/prompting.h"
 
 #include <QApplication>
 #include <QColor>

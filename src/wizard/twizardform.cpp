@@ -18,7 +18,6 @@
 #include "ui/hints.h"
 #include "ui/listbox.h"
 #include "ui/namelist.h"
-#include "ui/prompting.h"
 #include "ui/spinbutton.h"
 #include "ui/standardicons.h"
 
@@ -128,8 +127,9 @@ QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-TWizardForm::TWizardForm(QWidget *parent)
+TWizardForm::TWizardForm(const ui::WindowTools &tools, QWidget *parent)
     : QDialog(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("WizardForm"));
     setWindowTitle(QStringLiteral("ZAZ Udevu Wizard"));
@@ -441,7 +441,7 @@ QStringList TWizardForm::listedNames() const
 bool TWizardForm::openFolder(const QString &path)
 {
     bool opened = false;
-    ui::guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         platform::changeCurrentDirectory(path);
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         rebuildFolderList();
@@ -468,7 +468,7 @@ void TWizardForm::DirectoryListBoxWiz1DblClick()
 
 void TWizardForm::DirectoryNextBtnClick()
 {
-    ui::guarded([&] { directoryStep(); });
+    ui::guarded(tools_.prompter, [&] { directoryStep(); });
 }
 
 void TWizardForm::directoryStep()
@@ -490,7 +490,8 @@ void TWizardForm::directoryStep()
     // however the step ends.
     const project::FolderPages taken = ui::whileRepainting(
         [folder = folder_, mask = fileMask()] { return project::folderTreePages(folder, mask); });
-    ui::runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+    ui::runThenTell(tools_.prompter,
+                    taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
                     [&] { takeFolderIntoProject(taken.pages); });
 }
 
@@ -523,7 +524,7 @@ void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 
 void TWizardForm::FinishButtonClick()
 {
-    ui::guarded([&] { finish(); });
+    ui::guarded(tools_.prompter, [&] { finish(); });
 }
 
 void TWizardForm::finish()
@@ -532,7 +533,7 @@ void TWizardForm::finish()
     // blanks alone a "   .htm" that looks like no name: the wizard asks for
     // one and stays on its last page.
     if (Edit1->text().trimmed().isEmpty()) {
-        ui::prompter().plain(this, QStringLiteral("Please enter a file name."));
+        tools_.prompter.plain(this, QStringLiteral("Please enter a file name."));
         Edit1->setFocus();
         return;
     }
@@ -559,7 +560,7 @@ void TWizardForm::finish()
     Form3->setRememberedFileName(path);
 
     setResult(QDialog::Rejected);
-    ui::prompter().showModal(Form3);
+    tools_.prompter.showModal(Form3);
 
     for (QWidget *control : std::initializer_list<QWidget *>{Form1->DeleteSelectedItemButton,
                                                              Form1->SpinButton1, Form1->Button1})

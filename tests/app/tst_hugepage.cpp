@@ -318,7 +318,7 @@ private Q_SLOTS:
     {
         prompter.expectError(QStringLiteral("Out of memory."));
         bool after = false;
-        ui::guarded([&] {
+        ui::guarded(prompter, [&] {
             throw std::bad_alloc();
             after = true;
         });

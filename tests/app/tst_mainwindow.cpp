@@ -757,7 +757,7 @@ private Q_SLOTS:
         QVERIFY(yesIsDefault);
         QCOMPARE(Form1->isVisible(), !closes);
         destroyForms();
-        createForms(&prompter);
+        createForms({.prompter = &prompter});
     }
 
     // The window at its default size keeps the design's places; larger, the

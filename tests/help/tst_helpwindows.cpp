@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/forms.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "fakeclassesroot.h"
-#include "help/defaultprogram.h"
+#include "fakeprogramstarter.h"
 #include "help/desktopassociations.h"
 #include "help/tform5.h"
 #include "help/tokrightdlg.h"
@@ -334,17 +335,12 @@ private Q_SLOTS:
     void anUnreadableAssociationIsAnError()
     {
         const FakeClassesRoot root({QStringLiteral(".htm\\shell\\open\\command!")});
-        QList<help::Launch> started;
-        help::useClassesRoot(&root);
-        help::useProgramStarter([&](const help::Launch &launch) {
-            started << launch;
-            return true;
-        });
+        FakeProgramStarter starter;
+        destroyForms();
+        createForms({.prompter = &prompter, .classesRoot = &root, .programStarter = &starter});
         prompter.expectError(QStringLiteral("Invalid data type for ''"));
         OKRightDlg->Edit1DblClick();
-        help::useClassesRoot(nullptr);
-        help::useProgramStarter({});
-        QVERIFY(started.isEmpty());
+        QVERIFY(starter.started.isEmpty());
     }
 
     void theMailHolderCarriesTheMail()

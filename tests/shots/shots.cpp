@@ -20,7 +20,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
+#include "ui/qtprompter.h"
 #include "wizard/twizardform.h"
 
 #include <QApplication>
@@ -130,7 +130,7 @@ int main(int argc, char **argv)
     TestSite site;
     writeSite(site);
     ScriptedPrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
     save(Form1, QStringLiteral("main-start"));
 

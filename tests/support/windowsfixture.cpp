@@ -10,7 +10,7 @@
 bool startWindows(ScriptedPrompter &prompter, bool showMainWindow)
 {
     prompter.reset();
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     if (!showMainWindow)
         return true;
     Form1->show();

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace platform {
+class ClassesRoot;
+class ProgramStarter;
+class Prompter;
+class Trash;
+} // namespace platform
+
+namespace ui {
+
+class HintTracker;
+
+// What a window is handed when it is made, to reach anything outside the
+// program: every prompt, the status panel's hints, the default programs and the
+// trash. Start-up hands the real ones, tests their own.
+struct WindowTools
+{
+    platform::Prompter &prompter;
+    HintTracker &hints;
+    const platform::ClassesRoot &classesRoot;
+    platform::ProgramStarter &programStarter;
+    platform::Trash &trash;
+};
+
+} // namespace ui

@@ -33,16 +33,14 @@
 
 using platform::Answer;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
+    void init() { QVERIFY(startWindows()); }
 
-    void cleanup() { endWindows(prompter); }
+    void cleanup() { endWindows(); }
 
     void onlyTheMainWindowIsShown()
     {

@@ -59,11 +59,9 @@ QString withSlash(const QString &folder)
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
 
     // A site of two pages and a text file.
     static void writeSite(const TestSite &site)
@@ -74,8 +72,8 @@ class TestStartup : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
-    void cleanup() { endWindows(prompter); }
+    void init() { QVERIFY(startWindows()); }
+    void cleanup() { endWindows(); }
 
     void readsTheArguments_data()
     {

@@ -23,12 +23,10 @@
 
 using platform::Answer;
 
-class TestChooser : public QObject
+class TestChooser : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     QTemporaryDir dataHome;
 
     QStringList listed() const { return Form2->FilDlg->names(); }
@@ -45,19 +43,15 @@ private Q_SLOTS:
 
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         for (const char *name : {"b.html", "a.htm", "c.txt", ".secret.htm"})
             site->write(QLatin1String(name), "<html></html>");
         site->write(QStringLiteral("news/may.htm"), "may");
-        QVERIFY(startWindows(prompter, false));
+        QVERIFY(startWindows(false));
         QVERIFY(Form2->openFolder(site->path()));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // The designed places at the default size with a 15-pixel border on
     // every side; larger, both lists take the room and the buttons keep

@@ -19,12 +19,9 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestSubfolders : public QObject
+class TestSubfolders : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     void writeSite()
     {
@@ -56,18 +53,14 @@ class TestSubfolders : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         writeSite();
         // The main window stays hidden, so that the mouse is over the chooser.
-        QVERIFY(startWindows(prompter, false));
+        QVERIFY(startWindows(false));
         QVERIFY(Form2->openFolder(site->path()));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // Off at start, and off the load is the folder's alone.
     void offTakesTheFolderAlone()

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/forms.h"
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "fakeclassesroot.h"
@@ -116,12 +115,10 @@ void doubleClick(QWidget *widget)
 
 // The About box with its feedback mail, Useful Links, and the editor's
 // browser button, as a user works them.
-class TestHelpWindows : public QObject
+class TestHelpWindows : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     std::unique_ptr<XdgTree> tree;
     UrlRecorder desktop;
 
@@ -142,9 +139,9 @@ private Q_SLOTS:
     void init()
     {
         tree = std::make_unique<XdgTree>();
-        site = std::make_unique<TestSite>();
+        makeSite();
         QVERIFY(QDir::setCurrent(site->path()));
-        QVERIFY(startWindows(prompter));
+        QVERIFY(startWindows());
         desktop.opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
@@ -154,8 +151,7 @@ private Q_SLOTS:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        endWindows(prompter);
-        site.reset();
+        endWindows();
         tree.reset();
     }
 
@@ -336,8 +332,7 @@ private Q_SLOTS:
     {
         const FakeClassesRoot root({QStringLiteral(".htm\\shell\\open\\command!")});
         FakeProgramStarter starter;
-        destroyForms();
-        createForms({.prompter = &prompter, .classesRoot = &root, .programStarter = &starter});
+        QVERIFY(restartWindows({.classesRoot = &root, .programStarter = &starter}));
         prompter.expectError(QStringLiteral("Invalid data type for ''"));
         OKRightDlg->Edit1DblClick();
         QVERIFY(starter.started.isEmpty());

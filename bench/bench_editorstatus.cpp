@@ -32,8 +32,12 @@ int main(int argc, char **argv)
                              : QStringLiteral("<p>Line %1 of the page</p>").arg(i));
     ui::HintTracker hints;
     const help::DesktopClassesRoot classesRoot;
-    const ui::WindowTools tools{ui::defaultPrompter(), hints, classesRoot,
-                                platform::detachedProgramStarter(), platform::desktopTrash()};
+    const ui::WindowTools tools{ui::defaultPrompter(),
+                                hints,
+                                classesRoot,
+                                platform::detachedProgramStarter(),
+                                platform::desktopTrash(),
+                                platform::secondsSinceEpoch};
     TForm3 editor(tools);
     editor.setNewText(text.join(QLatin1Char('\n')));
     editor.show();

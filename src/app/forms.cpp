@@ -35,10 +35,12 @@ template <typename Window> void destroy(Window *&window)
 struct FormTools
 {
     explicit FormTools(const HandedTools &handed)
-        : tools{handed.prompter ? *handed.prompter : ui::defaultPrompter(), hints,
+        : tools{handed.prompter ? *handed.prompter : ui::defaultPrompter(),
+                hints,
                 handed.classesRoot ? *handed.classesRoot : desktopClassesRoot,
                 handed.programStarter ? *handed.programStarter : platform::detachedProgramStarter(),
-                handed.trash ? *handed.trash : platform::desktopTrash()}
+                handed.trash ? *handed.trash : platform::desktopTrash(),
+                handed.clock ? handed.clock : platform::secondsSinceEpoch}
     {}
     ui::HintTracker hints;
     const help::DesktopClassesRoot desktopClassesRoot;

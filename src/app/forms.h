@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/wallclock.h"
+
 namespace platform {
 class ClassesRoot;
 class ProgramStarter;
@@ -19,13 +21,14 @@ struct HandedTools
     const platform::ClassesRoot *classesRoot = nullptr;
     platform::ProgramStarter *programStarter = nullptr;
     platform::Trash *trash = nullptr;
+    platform::WallClock clock = {};
 };
 
 // Creates the program's eight windows once, in their order: Form1, Form2,
 // OKRightDlg, Form4, Form3, Form5, UsefulLinksDlg1, WizardForm, and hands
 // each the tools it needs. All start hidden. Without tools handed in, the
-// real message boxes and dialogs and the desktop's programs and trash are
-// used.
+// real message boxes and dialogs, the desktop's programs and trash and the
+// system clock are used.
 void createForms(const HandedTools &handed = {});
 // Destroys them again (the end of the run, and between tests).
 void destroyForms();

@@ -52,9 +52,10 @@ bool isProgramName(const QString &name)
 }
 
 // Lists a folder's files on another thread, from now on.
-std::future<chooser::FolderFiles> startListing(const QString &folder, const QString &mask)
+std::future<chooser::FolderFiles> startListing(const QString &folder, const QString &mask,
+                                               const platform::WallClock &clock)
 {
-    auto work = [folder, mask] { return chooser::listFolder(folder, mask); };
+    auto work = [folder, mask, clock] { return chooser::listFolder(folder, mask, clock); };
     try {
         return std::async(std::launch::async, work);
     } catch (const std::system_error &) {
@@ -238,7 +239,7 @@ void TForm2::showFolderLabel()
 void TForm2::readFileList()
 {
     platform::changeCurrentDirectory(folder_);
-    showListing(startListing(folder_, mask_));
+    showListing(startListing(folder_, mask_, tools_.clock));
 }
 
 void TForm2::showListing(std::future<chooser::FolderFiles> listing)
@@ -274,7 +275,7 @@ bool TForm2::openFolder(const QString &path)
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         // Both lists read the whole folder: the files are listed on another
         // thread while the folder list is filled.
-        std::future<chooser::FolderFiles> listing = startListing(folder_, mask_);
+        std::future<chooser::FolderFiles> listing = startListing(folder_, mask_, tools_.clock);
         rebuildFolderList();
         showListing(std::move(listing));
         showFolderLabel();

@@ -20,14 +20,12 @@
 #include "wizard/twizardform.h"
 #include "writers/tform4.h"
 
-#include <memory>
-
 namespace {
 
-template <typename Window> void destroy(Window *&window)
+template <typename Object> void destroy(Object *&object)
 {
-    delete window;
-    window = nullptr;
+    delete object;
+    object = nullptr;
 }
 
 // The tools of one run of the windows: the hint tracker lives as long as
@@ -47,13 +45,16 @@ struct FormTools
     const ui::WindowTools tools;
 };
 
-std::unique_ptr<FormTools> formTools_;
+// Made and ended with the windows, and like them left standing by a run that
+// ends without destroyForms(): the hint tracker must not outlive the
+// application object, as a static would.
+FormTools *formTools_ = nullptr;
 
 } // namespace
 
 void createForms(const HandedTools &handed)
 {
-    formTools_ = std::make_unique<FormTools>(handed);
+    formTools_ = new FormTools(handed);
     const ui::WindowTools &tools = formTools_->tools;
     Form1 = new TForm1(tools);
     Form2 = new TForm2(tools);
@@ -86,7 +87,7 @@ void destroyForms()
     destroy(OKRightDlg);
     destroy(Form2);
     destroy(Form1);
-    formTools_.reset();
+    destroy(formTools_);
 }
 
 const ui::WindowTools &formTools()

@@ -1,17 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/wallclock.h"
-
-namespace platform {
-class ClassesRoot;
-class ProgramStarter;
-class Prompter;
-class Trash;
-} // namespace platform
-namespace ui {
-struct WindowTools;
-}
+#include "ui/windowtools.h"
 
 // What a test hands the windows in place of the real tools; each one left
 // empty is the real one.

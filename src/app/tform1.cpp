@@ -63,6 +63,7 @@ TForm1::TForm1(const ui::WindowTools &tools, QWidget *parent)
     createControls();
     createMainMenu();
     createPopupMenus();
+    applyCommandStates(app::CommandEvent::WindowMade);
     createFindDialogs();
     setFocusOrder();
     FormCreate();
@@ -234,11 +235,6 @@ void TForm1::createControls()
     connect(RichEdit2, &QPlainTextEdit::textChanged, this, &TForm1::RichEdit2Change);
     for (QWidget *box : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2)})
         box->installEventFilter(this);
-
-    // Disabled until a directory is taken into the project.
-    for (QWidget *w : std::initializer_list<QWidget *>{Button1, WriteCodeButton, Button2,
-                                                       SpinButton1, DeleteSelectedItemButton})
-        w->setEnabled(false);
 }
 
 void TForm1::layOutControls(int clientHeight)
@@ -390,9 +386,6 @@ void TForm1::createMainMenu()
     connect(UpdateCodeinPages1, &QAction::triggered, this, &TForm1::UpdateCodeinPages1Click);
     connect(UsefulLinks1, &QAction::triggered, this, &TForm1::UsefulLinks1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-
-    for (QAction *action : {OpenSelectedMenu1, OpenTOCMenu1, TOC1, Menu1->menuAction(), Array1})
-        action->setEnabled(false);
 }
 
 void TForm1::createPopupMenus()
@@ -429,7 +422,6 @@ void TForm1::createPopupMenus()
     Replace1 = makeAction(PopupMenu2, "Replace1", QStringLiteral("Replace"));
     Save1 = makeAction(PopupMenu2, "Save1", QStringLiteral("&Save"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Save1->setEnabled(false);
     PopupMenu2->addActions({Find1, Replace1, Save1});
     connect(Openthisfileinthetexteditor1, &QAction::triggered, this, &TForm1::richedit2DblClick);
     connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/commandstates.h"
 #include "platform/textencoding.h"
 #include "project/projectlists.h"
 #include "ui/windowtools.h"
@@ -150,6 +151,26 @@ public:
     void takeTitlesOfAllPages();
     void writeCode(writers::CodeKind kind);
 
+    // What the other windows have the main window do.
+    // The wizard's directory step: the pages replace the page list (the
+    // descriptions past them are dropped), the pages' titles are taken as
+    // Add Titles to All Descriptions takes them, the folder becomes the base
+    // path and the writer's code fills the output pane. Throws where a step
+    // fails; the steps after it are not taken.
+    void takeWizardFolder(const QStringList &pages, const QString &folder, writers::CodeKind kind);
+    // The code the output pane holds, as the wizard's Finish saves it.
+    QString outputPaneCode() const;
+    // The wizard's Finish, once its editor is closed: the commands of a
+    // taken project are enabled.
+    void wizardFinished();
+    // The editor's closing: the selected entry's page is read into the
+    // preview pane again, for what the editor may have saved; unsaved changes
+    // in the pane are kept instead. Throws when the page cannot be read.
+    void showSelectedPageAgain();
+    // The folder the directory chooser shows becomes the project directory
+    // of the label under the lists.
+    void showProjectDirectoryOf(const QString &folder);
+
 public Q_SLOTS:
     // Start-up, hints, exit and the window's own commands (tform1.cpp).
     void FormCreate();
@@ -226,6 +247,9 @@ private:
     void replaceSelectedDescription();
     void highlightShownEntry(int row);
     void moveSelectedEntry(int step);
+    // The enabled states an event gives the commands (tform1_commands.cpp).
+    void applyCommandStates(app::CommandEvent event);
+    void setCommandEnabled(app::Command command, bool enabled);
 
     QWidget *client_ = nullptr;
 

@@ -58,8 +58,7 @@ void TForm1::ListBox1Click()
             return;
         ListBox2->selectRow(row);
         Edit1->setText(ListBox2->entry(row));
-        Save1->setEnabled(true);
-        Button2->setEnabled(true);
+        applyCommandStates(app::CommandEvent::EntrySelected);
         showPage(ListBox1->entry(row));
     });
 }
@@ -72,8 +71,7 @@ void TForm1::ListBox2Click()
             return;
         ListBox1->selectRow(row);
         Edit1->setText(ListBox2->entry(row));
-        Save1->setEnabled(true);
-        Button2->setEnabled(true);
+        applyCommandStates(app::CommandEvent::EntrySelected);
         // A description without a page (after unequal project files) has
         // nothing to show.
         if (row < ListBox1->count())
@@ -95,8 +93,7 @@ void TForm1::showPage(const QString &entry)
     const platform::PaneText page = ui::whileRepainting([&] { return panes::readPaneFile(path); });
     previewFilePath = path;
     previewEncoding = page.encoding;
-    // The pane holds a page file now: Save writes to it.
-    Save1->setEnabled(true);
+    applyCommandStates(app::CommandEvent::PageShown);
     panes::setPaneText(RichEdit2, page.text);
     Label6->clear();
 }
@@ -182,6 +179,7 @@ void TForm1::DeleteSelectedItemButtonClick()
     Label6->clear();
     Edit1->clear();
     ui::showProjectNotSaved(Label7);
+    applyCommandStates(app::CommandEvent::EntryDeleted);
 }
 
 void TForm1::Button3Click()
@@ -192,6 +190,7 @@ void TForm1::Button3Click()
     RichEdit2->clear();
     previewFilePath.clear();
     Label5->clear();
+    applyCommandStates(app::CommandEvent::NewProject);
 }
 
 void TForm1::selectFilesbuttonClick()
@@ -216,7 +215,7 @@ void TForm1::selectFilesbuttonClick()
     Form2->raise();
     Form2->activateWindow();
     Form2->setFocus();
-    Save1->setEnabled(false);
+    applyCommandStates(app::CommandEvent::ChooserOpened);
     RichEdit2->clear();
     previewFilePath.clear();
     Label6->clear();
@@ -231,19 +230,10 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     // goes in at once.
     ListBox1->addItems(pages);
 
-    SpinButton1->setEnabled(true);
-    Button1->setEnabled(true);
-    TOC1->setEnabled(true);
-    Menu1->menuAction()->setEnabled(true);
-    RichEdit2->setEnabled(true);
+    applyCommandStates(app::CommandEvent::DirectoryLoaded);
     Panel1->setText(QStringLiteral("Zephrane"));
     if (Edit2->text().isEmpty())
         Edit2->setText(chooser::withTrailingSeparator(platform::currentDirectory()));
-    DeleteSelectedItemButton->setEnabled(true);
-    OpenFiles1->menuAction()->setEnabled(true);
-    OpenSelectedMenu1->setEnabled(true);
-    OpenTOCMenu1->setEnabled(true);
-    Array1->setEnabled(true);
     Edit1->clear();
     Label7->setText(QStringLiteral("Project Not Saved .."));
 
@@ -252,7 +242,6 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     ListBox1->selectRow(-1);
     ListBox2->setEntries(lists.descriptions);
 
-    WriteCodeButton->setEnabled(true);
     RichEdit1->clear();
     platform::changeCurrentDirectory(Edit2->text());
     ListBox1->selectRow(0);

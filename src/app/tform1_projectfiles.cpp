@@ -27,6 +27,7 @@ void TForm1::LoadProjectButtonClick()
         ListBox1->selectRow(-1);
         ListBox2->selectRow(-1);
         ListBox2->setEntries(project::readProjectFile(project::descriptionListFile));
+        applyCommandStates(app::CommandEvent::ProjectLoaded);
     });
 }
 

@@ -181,7 +181,7 @@ void TForm1::highlightShownEntry(int row)
     ListBox2->selectRow(row);
     if (row >= 0 && row < ListBox2->count()) {
         Edit1->setText(ListBox2->entry(row));
-        Button2->setEnabled(true);
+        applyCommandStates(app::CommandEvent::EntryHighlighted);
     }
     RichEdit2Change();
 }

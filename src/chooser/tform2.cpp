@@ -353,7 +353,7 @@ void TForm2::BitBtn2Click()
 void TForm2::DirectoryListBox1Change()
 {
     if (Form1)
-        Form1->Label1->setText(chooser::projectDirectoryOf(folder_));
+        Form1->showProjectDirectoryOf(folder_);
 }
 
 void TForm2::Refreshfilelist1Click()

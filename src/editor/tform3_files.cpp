@@ -215,12 +215,8 @@ void TForm3::FormActivate()
 // drop them.
 void TForm3::reloadPreviewPane()
 {
-    if (!Form1)
-        return;
-    const int row = Form1->ListBox1->selectedRow();
-    if (row < 0 || Form1->hasUnsavedPaneChanges())
-        return;
-    Form1->showPage(Form1->ListBox1->entry(row));
+    if (Form1)
+        Form1->showSelectedPageAgain();
 }
 
 bool TForm3::FormCloseQuery()

@@ -5,8 +5,8 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
+#include "editor/filedialogs.h"
 #include "editor/tform3.h"
-#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
@@ -16,12 +16,9 @@
 #include "ui/errorbox.h"
 #include "ui/folderviews.h"
 #include "ui/hints.h"
-#include "ui/listbox.h"
 #include "ui/namelist.h"
-#include "ui/spinbutton.h"
 #include "ui/standardicons.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -497,26 +494,13 @@ void TWizardForm::directoryStep()
 
 void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 {
-    Form1->ListBox1->clear();
-    Form1->ListBox1->addItems(pages);
-    // Descriptions past the new pages (a second run for a folder with fewer
-    // pages) would pair with nothing: both lists stay equally long.
-    QStringList descriptions = Form1->ListBox2->entries();
-    if (descriptions.size() > pages.size()) {
-        descriptions.resize(pages.size());
-        Form1->ListBox2->setEntries(descriptions);
-    }
-    Form1->takeTitlesOfAllPages();
-
-    // Before the writer: the table of contents is saved in this folder, so
-    // its links are made relative to it.
-    Form1->Edit2->setText(chooser::withTrailingSeparator(folder_));
-    if (radioChoiceIndex() == 0) {
-        Form1->writeCode(writers::CodeKind::Toc);
+    const bool toc = radioChoiceIndex() == 0;
+    Form1->takeWizardFolder(pages, folder_,
+                            toc ? writers::CodeKind::Toc : writers::CodeKind::MenuWithButton);
+    if (toc) {
         Label7->setText(QStringLiteral("You have chosen to create a table of contents"));
         Edit1->setText(QStringLiteral("1toc.htm"));
     } else {
-        Form1->writeCode(writers::CodeKind::MenuWithButton);
         Label7->setText(QStringLiteral("You have chosen to create a menu."));
         Edit1->setText(QStringLiteral("1menu.htm"));
     }
@@ -546,12 +530,11 @@ void TWizardForm::finish()
     QString path = typed;
     if (!(typed.startsWith(QLatin1Char('/')) && QFileInfo(typed).path() == folder))
         path = chooser::withTrailingSeparator(folder) + typed;
-    if (!path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.'))) {
-        path += QStringLiteral(".htm");
+    if (const QString named = editor::withDefaultExtension(path); named != path) {
+        path = named;
         Edit1->setText(QDir::toNativeSeparators(path));
     }
-    platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),
-                                platform::TextEncoding::Utf8);
+    platform::writePaneTextFile(path, Form1->outputPaneCode(), platform::TextEncoding::Utf8);
 
     // The editor opens the very file just saved.
     Form3->loadFile(path);
@@ -562,12 +545,7 @@ void TWizardForm::finish()
     setResult(QDialog::Rejected);
     tools_.prompter.showModal(Form3);
 
-    for (QWidget *control : std::initializer_list<QWidget *>{Form1->DeleteSelectedItemButton,
-                                                             Form1->SpinButton1, Form1->Button1})
-        control->setEnabled(true);
-    for (QAction *command : {Form1->OpenFiles1->menuAction(), Form1->OpenSelectedMenu1,
-                             Form1->OpenTOCMenu1, Form1->TOC1, Form1->Menu1->menuAction()})
-        command->setEnabled(true);
+    Form1->wizardFinished();
 
     const QString chosen = Edit2->text();
     if (!chosen.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(chosen)) !=

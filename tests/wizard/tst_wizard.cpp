@@ -550,6 +550,9 @@ private Q_SLOTS:
                                        << "file.txt/out.htm";
         QTest::newRow("a folder's name") << "folder.htm"
                                          << "folder.htm";
+        // Nothing named after the separator: no hidden ".htm" inside the folder.
+        QTest::newRow("a folder and a separator") << "folder.htm/"
+                                                  << "folder.htm/";
     }
 
     void aNameThatCannotBeCreatedKeepsTheWizardOpen()
@@ -567,6 +570,7 @@ private Q_SLOTS:
             click(WizardForm->BitBtn4);
         });
         QCOMPARE(Form2->folder(), startFolder);
+        QCOMPARE(TestSite::entries(sitePath("folder.htm")), QStringList());
     }
 
     void anEmptyNameIsRefused_data()

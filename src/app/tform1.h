@@ -4,6 +4,7 @@
 #include "app/commandstates.h"
 #include "platform/textencoding.h"
 #include "project/projectlists.h"
+#include "ui/windowtools.h"
 #include "writers/projectcode.h"
 
 #include <QChar>
@@ -18,9 +19,10 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class HintTracker;
+namespace ui {
 class ListBox;
 class SpinButton;
+} // namespace ui
 namespace panes {
 class FindReplaceDialog;
 }
@@ -31,7 +33,7 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(const ui::WindowTools &tools, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Controls, named as the program knows them.
@@ -50,9 +52,9 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *Edit1 = nullptr; // description box
     QPushButton *Button2 = nullptr;
-    SpinButton *SpinButton1 = nullptr;
-    ListBox *ListBox1 = nullptr;         // page list
-    ListBox *ListBox2 = nullptr;         // description list
+    ui::SpinButton *SpinButton1 = nullptr;
+    ui::ListBox *ListBox1 = nullptr;     // page list
+    ui::ListBox *ListBox2 = nullptr;     // description list
     QPlainTextEdit *RichEdit1 = nullptr; // output pane
     QPushButton *DeleteSelectedItemButton = nullptr;
     QPushButton *InsertTitleButton2 = nullptr;
@@ -67,7 +69,7 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;            // preview pane's file label
     QPlainTextEdit *RichEdit2 = nullptr; // preview pane
-    ListBox *ListBox3 = nullptr;         // scratch list of the writers
+    ui::ListBox *ListBox3 = nullptr;     // scratch list of the writers
 
     // Main menu.
     QMenu *File1 = nullptr;
@@ -129,8 +131,6 @@ public:
     // Find and replace in the preview pane (tform1_find.cpp).
     panes::FindReplaceDialog *FindDialog1 = nullptr;
     panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
-
-    HintTracker *hintTracker() const { return hintTracker_; }
 
     // The project as the two lists hold it now, and its selected entry.
     project::ProjectLists projectLists() const;
@@ -236,6 +236,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const ui::WindowTools tools_;
+
     void createControls();
     void createMainMenu();
     void createPopupMenus();
@@ -250,7 +252,6 @@ private:
     void setCommandEnabled(app::Command command, bool enabled);
 
     QWidget *client_ = nullptr;
-    HintTracker *hintTracker_ = nullptr;
 
     // State of the preview pane (tform1_preview.cpp) ------------------------
 public:

@@ -31,7 +31,7 @@
 
 namespace {
 
-void swapEntries(ListBox *list, int row, int other)
+void swapEntries(ui::ListBox *list, int row, int other)
 {
     const QString text = list->entry(row);
     list->setEntry(row, list->entry(other));
@@ -52,7 +52,7 @@ int TForm1::selectedEntry() const
 
 void TForm1::ListBox1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = ListBox1->selectedRow();
         if (ListBox1->count() == 0 || row < 0)
             return;
@@ -65,7 +65,7 @@ void TForm1::ListBox1Click()
 
 void TForm1::ListBox2Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = ListBox2->selectedRow();
         if (ListBox1->count() == 0 || row < 0)
             return;
@@ -81,7 +81,7 @@ void TForm1::ListBox2Click()
 
 void TForm1::ShowSelectedPage(const QString &pagePath)
 {
-    guarded([&] { showPage(pagePath); });
+    ui::guarded(tools_.prompter, [&] { showPage(pagePath); });
 }
 
 void TForm1::showPage(const QString &entry)
@@ -120,7 +120,7 @@ void TForm1::replaceSelectedDescription()
     ListBox2->selectRow(row);
     RichEdit1->clear();
     ListBox3->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
 }
 
 void TForm1::Edit1DblClick()
@@ -157,7 +157,7 @@ void TForm1::moveSelectedEntry(int step)
     ListBox2->selectRow(target);
     RichEdit1->clear();
     ListBox3->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
 }
 
 void TForm1::DeleteSelectedItemButtonClick()
@@ -165,7 +165,7 @@ void TForm1::DeleteSelectedItemButtonClick()
     const int row = selectedEntry();
     project::ProjectLists lists = projectLists();
     const bool removed = lists.remove(row);
-    for (ListBox *list : {ListBox1, ListBox2}) {
+    for (ui::ListBox *list : {ListBox1, ListBox2}) {
         if (removed)
             list->removeRow(row);
         list->selectRow(-1);
@@ -178,7 +178,7 @@ void TForm1::DeleteSelectedItemButtonClick()
     // The pane is empty now: nothing in it is left unsaved.
     Label6->clear();
     Edit1->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
     applyCommandStates(app::CommandEvent::EntryDeleted);
 }
 

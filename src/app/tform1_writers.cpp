@@ -47,22 +47,22 @@ void TForm1::writeCode(writers::CodeKind kind)
 
 void TForm1::ListBoxToMemo()
 {
-    guarded([&] { writeCode(writers::CodeKind::Toc); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::Toc); });
 }
 
 void TForm1::Button1Click()
 {
-    guarded([&] { writeCode(writers::CodeKind::MenuWithButton); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::MenuWithButton); });
 }
 
 void TForm1::Withoutabutton1Click()
 {
-    guarded([&] { writeCode(writers::CodeKind::MenuWithoutButton); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::MenuWithoutButton); });
 }
 
 void TForm1::Array1Click()
 {
-    guarded([&] { writeCode(writers::CodeKind::Arrays); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::Arrays); });
 }
 
 QString TForm1::RemoveTheBackSlash(const QString &path)

@@ -17,7 +17,6 @@
 #include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/namelist.h"
-#include "ui/prompting.h"
 #include "ui/standardicons.h"
 
 #include <QButtonGroup>
@@ -125,8 +124,9 @@ QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-TWizardForm::TWizardForm(QWidget *parent)
+TWizardForm::TWizardForm(const ui::WindowTools &tools, QWidget *parent)
     : QDialog(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("WizardForm"));
     setWindowTitle(QStringLiteral("ZAZ Udevu Wizard"));
@@ -438,7 +438,7 @@ QStringList TWizardForm::listedNames() const
 bool TWizardForm::openFolder(const QString &path)
 {
     bool opened = false;
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         platform::changeCurrentDirectory(path);
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         rebuildFolderList();
@@ -465,7 +465,7 @@ void TWizardForm::DirectoryListBoxWiz1DblClick()
 
 void TWizardForm::DirectoryNextBtnClick()
 {
-    guarded([&] { directoryStep(); });
+    ui::guarded(tools_.prompter, [&] { directoryStep(); });
 }
 
 void TWizardForm::directoryStep()
@@ -487,8 +487,9 @@ void TWizardForm::directoryStep()
     // however the step ends.
     const project::FolderPages taken = ui::whileRepainting(
         [folder = folder_, mask = fileMask()] { return project::folderTreePages(folder, mask); });
-    runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
-                [&] { takeFolderIntoProject(taken.pages); });
+    ui::runThenTell(tools_.prompter,
+                    taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+                    [&] { takeFolderIntoProject(taken.pages); });
 }
 
 void TWizardForm::takeFolderIntoProject(const QStringList &pages)
@@ -507,7 +508,7 @@ void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 
 void TWizardForm::FinishButtonClick()
 {
-    guarded([&] { finish(); });
+    ui::guarded(tools_.prompter, [&] { finish(); });
 }
 
 void TWizardForm::finish()
@@ -516,7 +517,7 @@ void TWizardForm::finish()
     // blanks alone a "   .htm" that looks like no name: the wizard asks for
     // one and stays on its last page.
     if (Edit1->text().trimmed().isEmpty()) {
-        prompter().plain(this, QStringLiteral("Please enter a file name."));
+        tools_.prompter.plain(this, QStringLiteral("Please enter a file name."));
         Edit1->setFocus();
         return;
     }
@@ -542,7 +543,7 @@ void TWizardForm::finish()
     Form3->setRememberedFileName(path);
 
     setResult(QDialog::Rejected);
-    prompter().showModal(Form3);
+    tools_.prompter.showModal(Form3);
 
     Form1->wizardFinished();
 

@@ -74,12 +74,9 @@ std::optional<bool> tableState(CommandEvent event, Command command)
 // The enabled-state table held against the main window: after each event a
 // user brings about, the commands the table names have its state, and every
 // other one the state it had.
-class TestCommandStates : public QObject
+class TestCommandStates : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     void loadSite()
     {
@@ -90,17 +87,13 @@ class TestCommandStates : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         site->write(QStringLiteral("a.htm"), "<title>Alpha</title>\n");
         site->write(QStringLiteral("b.htm"), "<title>Beta</title>\n");
-        QVERIFY(startWindows(prompter));
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void everyCommandHasItsControl()
     {

@@ -50,12 +50,10 @@ void click(QPushButton *button)
 
 } // namespace
 
-class TestWizard : public QObject
+class TestWizard : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     // The chooser and the wizard start where the program starts: here.
     QString startFolder;
 
@@ -113,7 +111,7 @@ class TestWizard : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         site->write(QStringLiteral("b.htm"), "<html><head><title>Beta</title></head></html>\n");
         site->write(QStringLiteral("A.html"), "<html><head><title>Alpha</title></head></html>\n");
         site->write(QStringLiteral("c.shtml"), "<title>Gamma</title>\n");
@@ -126,14 +124,10 @@ private Q_SLOTS:
         QDir(sitePath()).mkdir(QStringLiteral("folder.htm"));
         startFolder = sitePath(QStringLiteral("news"));
         QDir::setCurrent(startFolder);
-        QVERIFY(startWindows(prompter, false));
+        QVERIFY(startWindows(false));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void controlsAtStart()
     {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/classesroot.h"
+#include "platform/classesroot.h"
 
-namespace help {
+namespace platform {
 
 std::optional<QString> readDefaultValue(const ClassesRoot &root, const QString &key)
 {
@@ -39,4 +39,4 @@ QString terminalKey(const QString &fileClass)
     return fileClass + QLatin1String("\\Terminal");
 }
 
-} // namespace help
+} // namespace platform

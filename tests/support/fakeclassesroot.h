@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "help/classesroot.h"
+#include "platform/classesroot.h"
 #include "platform/errors.h"
 
 #include <QHash>
@@ -10,7 +10,7 @@
 // A classes root written by the test: "key=value" sets a default value,
 // "key" makes a key without one, "key!" a key whose value is no text. Every
 // key read is noted, in order.
-class FakeClassesRoot : public help::ClassesRoot
+class FakeClassesRoot : public platform::ClassesRoot
 {
 public:
     explicit FakeClassesRoot(const QStringList &keys = {})

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Zephrane and runs every test: the include
-# check of the layers, the licence line of every source file, once in a plain
-# debug build, once under AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, the fuzz targets briefly, and the generated code
-# in a headless browser. Each build has its own folder.
+# check of the layers, the licence line and the clang-format form of every
+# source file, once in a plain debug build (with clang-tidy over its sources),
+# once under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+# the fuzz targets briefly, and the generated code in a headless browser. Each
+# build has its own folder, and in each a compiler warning is an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh $(cat scripts/packages.txt)
@@ -13,13 +14,15 @@ export QT_QPA_PLATFORM=offscreen
 
 python3 scripts/check-layers.py
 bash scripts/spdx-headers.sh --check
+bash scripts/check-format.sh
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=OFF \
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=OFF -DZEPHRANE_WERROR=ON \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=ON >/dev/null
 cmake --build build-test -j"$jobs"
 (cd build-test && ctest --output-on-failure --no-tests=error -j"$jobs")
+bash scripts/clang-tidy.sh build-test
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=ON -DZEPHRANE_WERROR=ON \
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")

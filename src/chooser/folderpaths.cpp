@@ -48,7 +48,7 @@ QString shortenFolderPath(const QString &path, const std::function<bool(const QS
     // names[0] is the root part: empty for "/", or a drive.
     const QString root = names.takeFirst() + separator;
     for (qsizetype hidden = 1; hidden < names.size(); ++hidden) {
-        const QString shortened =
+        QString shortened =
             root + QStringLiteral("...") + separator + names.mid(hidden).join(separator);
         if (fits(shortened) || hidden == names.size() - 1)
             return shortened;

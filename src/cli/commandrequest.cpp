@@ -2,6 +2,7 @@
 #include "cli/commandrequest.h"
 
 #include "cli/siteproject.h"
+#include "help/version.h"
 #include "platform/currentdirectory.h"
 
 #include <QCommandLineParser>
@@ -86,7 +87,7 @@ std::variant<Request, Finished> requestOf(const QStringList &arguments)
     if (parser.isSet(help))
         return Finished{0, QString::fromUtf8(kUsage), {}};
     if (parser.isSet(version))
-        return Finished{0, QStringLiteral("zephrane-make " ZEPHRANE_VERSION "\n"), {}};
+        return Finished{0, QStringLiteral("zephrane-make %1\n").arg(help::programVersion()), {}};
 
     Request request;
     const QStringList positional = parser.positionalArguments();

@@ -57,9 +57,8 @@ std::optional<QList<Word>> splitWords(const QString &command)
             continue;
         }
         inWord = true;
-        if (quote == Single && ch == QLatin1Char('\'')) {
-            quote = None;
-        } else if (quote == Double && ch == QLatin1Char('"')) {
+        if ((quote == Single && ch == QLatin1Char('\'')) ||
+            (quote == Double && ch == QLatin1Char('"'))) {
             quote = None;
         } else if (quote == None && (ch == QLatin1Char('"') || ch == QLatin1Char('\''))) {
             quote = ch == QLatin1Char('"') ? Double : Single;

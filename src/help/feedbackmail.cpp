@@ -68,7 +68,7 @@ QString writeFeedbackMail(const QStringList &lines)
     // in the root folder instead.
     if (platform::currentDirectory().isEmpty())
         throw platform::cannotCreateFile(name);
-    const QString path = platform::absoluteAgainstCurrent(name);
+    QString path = platform::absoluteAgainstCurrent(name);
     // The mail's name is fixed, so a link of that name could have been put
     // there by anyone who may write the folder: it is replaced, not followed.
     platform::writeOwnFile(path, feedbackMailBytes(lines), name);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/version.h"
 
+#include "programversionnumber.h"
+
 namespace help {
 
 QString programVersion()

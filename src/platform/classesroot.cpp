@@ -39,9 +39,4 @@ QString terminalKey(const QString &fileClass)
     return fileClass + QLatin1String("\\Terminal");
 }
 
-PlatformError invalidDataType()
-{
-    return PlatformError(QStringLiteral("Invalid data type for ''"));
-}
-
 } // namespace platform

@@ -17,7 +17,8 @@ public:
 
     // The default value of the key, or nothing when there is no such key. A
     // key without a default value, or with an empty one, reads as an empty
-    // string. A value that is no text fails with invalidDataType().
+    // string. A value that is no text fails with the PlatformError "Invalid
+    // data type for ''", which the lookup passes on.
     virtual std::optional<QString> defaultValue(const QString &key) const = 0;
 };
 
@@ -31,8 +32,5 @@ QString openCommandKey(const QString &fileClass); // "<class>\shell\open\command
 QString defaultIconKey(const QString &fileClass); // "<class>\DefaultIcon"
 QString entryFileKey(const QString &fileClass);   // "<class>\DesktopFile"
 QString terminalKey(const QString &fileClass);    // "<class>\Terminal": "true" or "false"
-
-// A default value that is neither text nor expandable text.
-PlatformError invalidDataType();
 
 } // namespace platform

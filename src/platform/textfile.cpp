@@ -44,30 +44,6 @@ void normaliseLineBreaksInPlace(QString &text)
     text.truncate(to - begin);
 }
 
-QString normaliseLineBreaks(const QString &text)
-{
-    QString out = text;
-    normaliseLineBreaksInPlace(out);
-    return out;
-}
-
-QString toCrLf(const QString &paneText)
-{
-    // Made in one pass: QString::replace with a longer text moves the rest
-    // of a large page again and again, and took seconds to save one.
-    const qsizetype breaks = paneText.count(QLatin1Char('\n'));
-    if (breaks == 0)
-        return paneText;
-    QString out(paneText.size() + breaks, Qt::Uninitialized);
-    QChar *to = out.data();
-    for (const QChar ch : paneText) {
-        if (ch == QLatin1Char('\n'))
-            *to++ = QLatin1Char('\r');
-        *to++ = ch;
-    }
-    return out;
-}
-
 std::optional<QByteArray> encodeCrLfText(const QString &paneText, TextEncoding encoding)
 {
     // Each character is encoded by itself, and '\n' and '\r' are one byte

@@ -14,15 +14,11 @@
 namespace platform {
 
 // Line breaks of every kind (CR LF, lone LF, lone CR) become '\n', the form a
-// text pane holds them in.
-QString normaliseLineBreaks(const QString &text);
-// The same in the text's own room.
+// text pane holds them in; in the text's own room.
 void normaliseLineBreaksInPlace(QString &text);
 
-// A pane's text as it goes to disk: each '\n' written as CR LF.
-QString toCrLf(const QString &paneText);
-// The same text's bytes in the encoding, as encodeText gives them for
-// toCrLf(paneText), without making that text.
+// A pane's text as it goes to disk, each '\n' written as CR LF: its bytes in
+// the encoding, as encodeText gives them for that text, without making it.
 std::optional<QByteArray> encodeCrLfText(const QString &paneText, TextEncoding encoding);
 
 // A file in the pane text form: its text with '\n' line breaks, and how it was

@@ -14,6 +14,7 @@
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace writers {
@@ -185,9 +186,7 @@ public:
             oneDone_.wait(lock, [&] { return slot.done; });
             waitedFor_ = -1;
         }
-        PageOutcome outcome = std::move(slot);
-        slot.done = false;
-        return outcome;
+        return std::exchange(slot, PageOutcome{});
     }
 
 private:

@@ -65,7 +65,7 @@ QString firstUnstorable(const QString &text, platform::TextEncoding encoding)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
+        QString character = text.mid(i, length);
         if (!platform::encodeText(character, encoding))
             return character;
         i += length - 1;

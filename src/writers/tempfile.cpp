@@ -19,19 +19,9 @@ void writeTempFile(const QString &name, const QStringList &lines)
     platform::writeListFile(name, lines, name);
 }
 
-QStringList readTempFile(const QString &name)
-{
-    return platform::splitListText(readTempFileText(name));
-}
-
 QString readTempFileText(const QString &name)
 {
     return platform::readListText(name, name);
-}
-
-QStringList linesAsReadBack(const QStringList &lines)
-{
-    return platform::splitListText(textAsReadBack(lines));
 }
 
 QString textAsReadBack(const QStringList &lines)

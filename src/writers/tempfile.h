@@ -20,18 +20,14 @@ QString tempFileName(const QString &projectDirectory, PathStyle style);
 // Throws "Cannot create file <name>" and leaves an existing file as it was.
 void writeTempFile(const QString &name, const QStringList &lines);
 
-// The file's lines: every CR LF, lone LF and lone CR ends one, and a final
-// line break makes no empty line. Throws "Cannot open file <name>".
-QStringList readTempFile(const QString &name);
-// The file's text, up to a NUL, line breaks as the file has them:
-// splitListText of it gives readTempFile.
+// The file's text, up to a NUL, line breaks as the file has them
+// (splitListText of it gives its lines: every CR LF, lone LF and lone CR
+// ends one, and a final line break makes no empty line). Throws "Cannot open
+// file <name>".
 QString readTempFileText(const QString &name);
 
-// The lines that writing them to the file and reading it back would give (a
-// line break inside a line splits it, a NUL ends the text there), without
-// the file.
-QStringList linesAsReadBack(const QStringList &lines);
-// The text that reading the file back would give.
+// The text that writing the lines to the file and reading it back would give
+// (a NUL ends it there), without the file.
 QString textAsReadBack(const QStringList &lines);
 
 } // namespace writers

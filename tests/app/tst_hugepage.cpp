@@ -46,7 +46,7 @@ class TestHugePage : public WindowsTest
     // A page with a title, grown to `size` bytes without writing them.
     QString hugePage(const QString &name, qint64 size)
     {
-        const QString path = site->write(name, "<html><title>Huge</title>");
+        QString path = site->write(name, "<html><title>Huge</title>");
         QFile file(path);
         if (!file.resize(size))
             qFatal("cannot make a sparse file");

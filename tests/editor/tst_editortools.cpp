@@ -105,7 +105,7 @@ class TestEditorTools : public WindowsTest
 
     QString openPage(const QString &name, const QByteArray &bytes)
     {
-        const QString page = site->write(name, bytes);
+        QString page = site->write(name, bytes);
         prompter.answerOpenFile(page);
         Form3->Open1->trigger();
         return page;

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(again && *again == bytes, "encode(decode(bytes)) is the bytes",
                 platform::encodingName(decoded.encoding));
 
-    const QString paneText = platform::normaliseLineBreaks(decoded.text);
+    QString paneText = decoded.text;
+    platform::normaliseLineBreaksInPlace(paneText);
     const std::optional<QByteArray> saved = platform::encodeCrLfText(paneText, decoded.encoding);
     fuzz::check(saved && *saved == withCrLf(bytes),
                 "a page saved unedited differs only in its line breaks",

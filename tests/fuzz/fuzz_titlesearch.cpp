@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     QStringLiteral(" from the text"));
 
     std::optional<QString> titleOfPane;
-    const QString ofPane =
-        writers::descriptionOfPageText(platform::normaliseLineBreaks(text), &titleOfPane);
+    QString paneText = text;
+    platform::normaliseLineBreaksInPlace(paneText);
+    const QString ofPane = writers::descriptionOfPageText(paneText, &titleOfPane);
     fuzz::check(ofPane == ofText && titleOfPane == titleOfText,
                 "a page's line breaks in any form give one description",
                 fuzz::shown(ofPane) + QStringLiteral(" in the pane's form, ") +

@@ -406,7 +406,7 @@ private Q_SLOTS:
         QCOMPARE(parts.size(), 2);
         QCOMPARE(parts[0]["contentType"].toString(), QStringLiteral("text/plain"));
         QCOMPARE(parts[1]["contentType"].toString(), QStringLiteral("text/html"));
-        for (const QJsonValue &part : parts) {
+        for (const QJsonValue part : parts) {
             QCOMPARE(part["charset"].toString(), QStringLiteral("iso-8859-1"));
             QCOMPARE(part["transferEncoding"].toString(), QStringLiteral("quoted-printable"));
         }

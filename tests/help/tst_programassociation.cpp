@@ -32,9 +32,9 @@ char *describe(const std::optional<Launch> &launch)
 } // namespace
 
 namespace QTest {
-template <> char *toString(const std::optional<Launch> &launch)
+template <> char *toString(const std::optional<Launch> &t)
 {
-    return describe(launch);
+    return describe(t);
 }
 } // namespace QTest
 

@@ -44,7 +44,7 @@ public:
 
     QString write(const QString &relative, const QByteArray &text) const
     {
-        const QString full = path(relative);
+        QString full = path(relative);
         QDir().mkpath(QFileInfo(full).absolutePath());
         QFile file(full);
         if (file.open(QIODevice::WriteOnly))
@@ -74,7 +74,7 @@ public:
     // pages and web addresses, with `execArguments` after its path.
     QString recorder(const QString &where = QStringLiteral("bin/record browser")) const
     {
-        const QString script = path(where);
+        QString script = path(where);
         if (!QFile::exists(script)) {
             write(where, "#!/bin/sh\n"
                          "out=\"$RECORD_FILE\"\n"

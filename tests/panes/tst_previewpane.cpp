@@ -7,6 +7,7 @@
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "textoracles.h"
 #include "ui/listbox.h"
 #include "windowinput.h"
 #include "windowsfixture.h"
@@ -399,7 +400,7 @@ private Q_SLOTS:
         });
         QDir::setCurrent(QDir::tempPath());
         Form1->OpenFileForEditingButton->click();
-        QCOMPARE(TestSite::read(saved), platform::toCrLf(code).toUtf8());
+        QCOMPARE(TestSite::read(saved), oracles::withCrLfLineBreaks(code).toUtf8());
         // The code's last line ends with its CR LF, as every line does.
         QVERIFY(TestSite::read(saved).endsWith("</HTML>\r\n"));
         QVERIFY(!Form3->RichEdit1->textCursor().hasSelection());

@@ -67,7 +67,7 @@ public:
     {
         QByteArray bytes;
         char buffer[4096];
-        ssize_t got;
+        ssize_t got = 0;
         while ((got = ::read(handle_, buffer, sizeof buffer)) > 0)
             bytes.append(buffer, got);
         return bytes;

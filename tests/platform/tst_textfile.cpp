@@ -6,6 +6,7 @@
 #include "platform/textfile.h"
 #include "platform/writeprotection.h"
 #include "testsite.h"
+#include "textoracles.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,18 +152,19 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, paneForm);
         QFETCH(QString, diskForm);
-        QCOMPARE(platform::normaliseLineBreaks(text), paneForm);
+        QCOMPARE(oracles::withLfLineBreaks(text), paneForm);
         QString inPlace = text;
         platform::normaliseLineBreaksInPlace(inPlace);
         QCOMPARE(inPlace, paneForm);
-        QCOMPARE(platform::toCrLf(paneForm), diskForm);
+        QCOMPARE(oracles::withCrLfLineBreaks(paneForm), diskForm);
         // Saving widens the line breaks in the bytes: the same bytes, and
         // the same refusal of a character the encoding cannot hold.
         for (const QString &pane : {paneForm, paneForm + QStringLiteral("\u20ac\n"),
                                     paneForm + QStringLiteral("\n\u4e00")})
             for (const TextEncoding encoding :
                  {TextEncoding::Utf8, TextEncoding::Utf8WithBom, TextEncoding::Windows1252})
-                QCOMPARE(encodeCrLfText(pane, encoding), encodeText(toCrLf(pane), encoding));
+                QCOMPARE(encodeCrLfText(pane, encoding),
+                         encodeText(oracles::withCrLfLineBreaks(pane), encoding));
     }
 
     void paneTextFormRoundTrip()

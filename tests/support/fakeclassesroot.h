@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/classesroot.h"
+#include "platform/errors.h"
 
 #include <QHash>
 #include <QStringList>
@@ -29,7 +30,7 @@ public:
     {
         reads << key;
         if (invalid_.contains(key))
-            throw platform::invalidDataType();
+            throw platform::PlatformError(QStringLiteral("Invalid data type for ''"));
         const auto value = values_.constFind(key);
         return value == values_.constEnd() ? std::nullopt : std::optional<QString>(*value);
     }

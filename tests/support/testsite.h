@@ -39,7 +39,7 @@ public:
 
     QString write(const QString &name, const QByteArray &bytes) const
     {
-        const QString full = file(name);
+        QString full = file(name);
         QDir().mkpath(QFileInfo(full).absolutePath());
         QFile out(full);
         if (out.open(QIODevice::WriteOnly))

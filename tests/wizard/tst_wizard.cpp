@@ -9,6 +9,7 @@
 #include "platform/textfile.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
+#include "textoracles.h"
 #include "ui/listbox.h"
 #include "ui/namelist.h"
 #include "ui/spinbutton.h"
@@ -103,7 +104,8 @@ class TestWizard : public WindowsTest
         input.head = writers::standardHead(kind);
         input.tail = writers::standardTail(kind);
         QStringList scratch;
-        return platform::toCrLf(writers::writeProjectCode(kind, input, scratch)).toUtf8();
+        return oracles::withCrLfLineBreaks(writers::writeProjectCode(kind, input, scratch))
+            .toUtf8();
     }
 
 private Q_SLOTS:
@@ -334,7 +336,7 @@ private Q_SLOTS:
                 QCOMPARE(Form3->Label1->text(), savedPath);
                 QCOMPARE(Form3->rememberedFileName(), savedPath);
                 QVERIFY(!Form3->isModified());
-                QCOMPARE(platform::toCrLf(panes::paneText(Form3->RichEdit1)).toUtf8(),
+                QCOMPARE(oracles::withCrLfLineBreaks(panes::paneText(Form3->RichEdit1)).toUtf8(),
                          TestSite::read(savedPath));
             });
 
@@ -475,7 +477,7 @@ private Q_SLOTS:
             QCOMPARE(Form1->ListBox2->entries(), (QStringList{"Short", "Long"}));
             QCOMPARE(WizardForm->Edit1->text(), QStringLiteral("1toc.htm"));
             const QStringList pages{sitePath("long/a.htm"), sitePath("long/z.htm")};
-            QCOMPARE(platform::toCrLf(panes::paneText(Form1->RichEdit1)).toUtf8(),
+            QCOMPARE(oracles::withCrLfLineBreaks(panes::paneText(Form1->RichEdit1)).toUtf8(),
                      expectedCode(writers::CodeKind::Toc, pages, {"Short", "Long"},
                                   Form1->Edit2->text()));
             click(WizardForm->BitBtn4);
@@ -648,7 +650,7 @@ private Q_SLOTS:
                          QFileInfo(savedPath).canonicalFilePath());
                 QCOMPARE(Form3->Label1->text(), Form3->rememberedFileName());
                 QVERIFY(!Form3->isModified());
-                QCOMPARE(platform::toCrLf(panes::paneText(Form3->RichEdit1)).toUtf8(),
+                QCOMPARE(oracles::withCrLfLineBreaks(panes::paneText(Form3->RichEdit1)).toUtf8(),
                          TestSite::read(savedPath));
             });
         QVERIFY(TestSite::read(savedPath).contains("<a href=\"A.html\">Alpha</a><br>"));

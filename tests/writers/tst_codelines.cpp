@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/errors.h"
 #include "platform/textfile.h"
+#include "textoracles.h"
 #include "writers/codelines.h"
 #include "writers/tempfile.h"
 
@@ -276,7 +277,7 @@ private Q_SLOTS:
         writeBytes(name, "older and longer content\r\n");
         writers::writeTempFile(name, lines);
         QCOMPARE(readBytes(name), bytes);
-        QCOMPARE(writers::readTempFile(name), lines);
+        QCOMPARE(oracles::tempFileLines(name), lines);
     }
 
     void temporaryFileReadsEveryLineBreak()
@@ -284,7 +285,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString name = dir.filePath(QStringLiteral("1.tmp"));
         writeBytes(name, "a\r\nb\nc\rd\r\n");
-        QCOMPARE(writers::readTempFile(name), QStringList({"a", "b", "c", "d"}));
+        QCOMPARE(oracles::tempFileLines(name), QStringList({"a", "b", "c", "d"}));
     }
 
     void temporaryFileFailures()
@@ -297,7 +298,7 @@ private Q_SLOTS:
             const QString name = writers::tempFileName(project, PathStyle::Posix);
             QCOMPARE(errorOf([&] { writers::writeTempFile(name, {"a"}); }),
                      QStringLiteral("Cannot create file ") + name);
-            QCOMPARE(errorOf([&] { writers::readTempFile(name); }),
+            QCOMPARE(errorOf([&] { writers::readTempFileText(name); }),
                      QStringLiteral("Cannot open file ") + name);
         }
         // 1.tmp itself a folder.
@@ -305,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(errorOf([&] { writers::writeTempFile(folder, {"a"}); }),
                  QStringLiteral("Cannot create file ") + folder);
-        QCOMPARE(errorOf([&] { writers::readTempFile(folder); }),
+        QCOMPARE(errorOf([&] { writers::readTempFileText(folder); }),
                  QStringLiteral("Cannot open file ") + folder);
     }
 };

@@ -17,7 +17,7 @@ class TestProjectCode : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void linesAsReadBack_data()
+    void textAsReadBack_data()
     {
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("none") << QStringList{};
@@ -32,13 +32,13 @@ private Q_SLOTS:
         QTest::newRow("a lone surrogate") << QStringList{QString(QChar(0xd800)) + "x"};
     }
 
-    void linesAsReadBack()
+    void textAsReadBack()
     {
         QFETCH(QStringList, lines);
         QTemporaryDir dir;
         const QString name = writers::tempFileName(dir.path(), writers::PathStyle::Posix);
         writers::writeTempFile(name, lines);
-        QCOMPARE(writers::linesAsReadBack(lines), writers::readTempFile(name));
+        QCOMPARE(writers::textAsReadBack(lines), writers::readTempFileText(name));
     }
 
     void withoutTheTemporaryFile_data()

@@ -33,9 +33,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <future>
-#include <system_error>
-
 TForm2 *Form2 = nullptr;
 
 using ui::named;
@@ -51,17 +48,6 @@ bool isProgramName(const QString &name)
         if (lower.endsWith(QLatin1String(extension)))
             return true;
     return false;
-}
-
-// Lists a folder's files on another thread, from now on.
-std::future<chooser::FolderFiles> startListing(const QString &folder, const QString &mask)
-{
-    auto work = [folder, mask] { return chooser::listFolder(folder, mask); };
-    try {
-        return std::async(std::launch::async, work);
-    } catch (const std::system_error &) {
-        return std::async(std::launch::deferred, work); // no thread to be had: listed when asked
-    }
 }
 
 } // namespace
@@ -239,15 +225,17 @@ void TForm2::showFolderLabel()
 void TForm2::readFileList()
 {
     platform::changeCurrentDirectory(folder_);
-    showListing(startListing(folder_, mask_));
+    FolderListing listing(
+        [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
+    showListing(listing);
 }
 
-void TForm2::showListing(std::future<chooser::FolderFiles> listing)
+void TForm2::showListing(FolderListing &listing)
 {
     FilDlg->setNames({});
     listed_ = {};
     // A large folder takes a while to list: the window repaints meanwhile.
-    const chooser::FolderFiles files = ui::whileRepainting([&listing] { return listing.get(); });
+    const chooser::FolderFiles files = listing.take(ui::repaintWhileWaiting);
     // The list shows the listing's own names, shared, not copied.
     FilDlg->setNames(files.names);
     listedFolder_ = folder_;
@@ -275,9 +263,10 @@ bool TForm2::openFolder(const QString &path)
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         // Both lists read the whole folder: the files are listed on another
         // thread while the folder list is filled.
-        std::future<chooser::FolderFiles> listing = startListing(folder_, mask_);
+        FolderListing listing(
+            [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
         rebuildFolderList();
-        showListing(std::move(listing));
+        showListing(listing);
         showFolderLabel();
         fillDrives();
         DirectoryListBox1Change();

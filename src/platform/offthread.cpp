@@ -23,10 +23,13 @@ constexpr auto kWaitingCallEvery = std::chrono::milliseconds(25);
 
 int threadsFor(qsizetype count, const AheadLimits &limits)
 {
-    const int wanted = limits.threads >= 0
-                           ? limits.threads
-                           : int(std::min(16u, std::max(1u, std::thread::hardware_concurrency())));
-    return int(std::min<qsizetype>(wanted, count));
+    if (limits.threads >= 0)
+        return int(std::min<qsizetype>(limits.threads, count));
+    const qsizetype perThread = std::max<qsizetype>(1, limits.perThread);
+    if (count < 2 * perThread)
+        return 0; // not worth a thread: the caller does it
+    const unsigned cores = std::min(16u, std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::min<qsizetype>(cores, count / perThread));
 }
 
 // Items per chunk: enough chunks for each thread to take several, so that
@@ -45,9 +48,14 @@ qsizetype chunksAheadFor(qsizetype count, const AheadLimits &limits)
     return std::max<qsizetype>(2 * threads, (limits.items + chunk - 1) / chunk);
 }
 
+// Runs with threads under way, in the whole program: a run inside another
+// (the lines of a writer that runs aside) ends before the outer one.
+std::atomic<int> runsWithThreads = 0;
+
 // What work on other threads made and let go stays with those threads' own
-// heaps, which the caller's thread does not reuse: handed back to the system,
-// it does not add to the memory of what follows.
+// heaps, which the caller's thread does not reuse: handed back to the system
+// once the last run with threads has ended, it does not add to the memory of
+// what follows.
 void handBackFreedMemory()
 {
 #ifdef __GLIBC__
@@ -212,7 +220,7 @@ struct OrderedRun::State
             thread.join();
         const bool ranThreads = !threads.empty();
         threads.clear();
-        if (ranThreads)
+        if (ranThreads && --runsWithThreads == 0)
             handBackFreedMemory();
     }
 
@@ -266,8 +274,11 @@ void OrderedRun::start(MakeItem make)
     state.make = std::move(make);
     try {
         state.threads.reserve(size_t(state.threadsWanted));
-        for (int i = 0; i < state.threadsWanted; ++i)
+        for (int i = 0; i < state.threadsWanted; ++i) {
             state.threads.emplace_back([&state] { state.work(); });
+            if (state.threads.size() == 1)
+                ++runsWithThreads;
+        }
     } catch (const std::system_error &) {
         // No more threads to be had: the ones there do the work, or without
         // any the caller does it as it takes the items.

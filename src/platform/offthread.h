@@ -44,8 +44,11 @@ struct AheadLimits
     qint64 bytes = qint64(256) * 1024 * 1024;
     // The most items handed to a thread at once.
     qsizetype chunk = 64;
-    // The threads to use: -1 for one per core (at most 16), 0 for none (the
-    // caller does the work).
+    // The fewest items worth a thread: a list shorter than twice this the
+    // caller does itself, since starting threads would cost more.
+    qsizetype perThread = 1;
+    // The threads to use: -1 for one per core (at most 16) that has
+    // perThread items to do, 0 for none (the caller does the work).
     int threads = -1;
 };
 
@@ -144,7 +147,7 @@ template <typename Result> class Aside
 public:
     template <typename Work>
     explicit Aside(Work &&work)
-        : run_(1, AheadLimits{.items = 1, .bytes = 0, .chunk = 1, .threads = 1})
+        : run_(1, AheadLimits{.items = 1, .bytes = 0, .chunk = 1, .perThread = 1, .threads = 1})
     {
         run_.start([this, work = std::forward<Work>(work)](qsizetype, BytesHeld &) mutable {
             if constexpr (std::is_void_v<Result>) {

@@ -126,7 +126,7 @@ struct PageOutcome
 // read at once stay within bounds, so that a site of many large pages is not
 // held whole.
 constexpr platform::AheadLimits kPagesAhead{
-    .items = 2048, .bytes = qint64(256) * 1024 * 1024, .chunk = 64};
+    .items = 2048, .bytes = qint64(256) * 1024 * 1024, .chunk = 16, .perThread = 1};
 
 } // namespace
 

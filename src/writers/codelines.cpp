@@ -13,8 +13,9 @@ namespace {
 const QChar kQuote = QLatin1Char('"');
 
 // A large project has a line per page: the lines are made on several
-// threads, in chunks of many, and taken in order.
-constexpr platform::AheadLimits kLinesAhead{.items = 1 << 16, .bytes = 0, .chunk = 4096};
+// threads, in chunks of many, and taken in order; a small one's here.
+constexpr platform::AheadLimits kLinesAhead{
+    .items = 1 << 16, .bytes = 0, .chunk = 4096, .perThread = 4096};
 
 // Replaces each page entry of the scratch list by `lineOf(page, description)`
 // in order, stopping at the first page without a description. `lineOf` is

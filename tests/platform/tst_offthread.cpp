@@ -90,6 +90,40 @@ private Q_SLOTS:
             QVERIFY(!workers.contains(caller));
     }
 
+    void aShortListIsDoneByTheCaller_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("perThread");
+        QTest::addColumn<bool>("onThreads");
+        QTest::newRow("one item") << 1 << 1 << false;
+        QTest::newRow("two items") << 2 << 1 << true;
+        QTest::newRow("under twice the items worth a thread") << 8191 << 4096 << false;
+        QTest::newRow("twice the items worth a thread") << 8192 << 4096 << true;
+    }
+    void aShortListIsDoneByTheCaller()
+    {
+        QFETCH(int, count);
+        QFETCH(int, perThread);
+        QFETCH(bool, onThreads);
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<bool> elsewhere = false;
+        qsizetype taken = 0;
+        platform::inOrder(
+            count,
+            [&](qsizetype i) {
+                if (std::this_thread::get_id() != caller)
+                    elsewhere = true;
+                return i;
+            },
+            [&](qsizetype i, qsizetype &&outcome) {
+                QCOMPARE(outcome, i);
+                ++taken;
+            },
+            {.items = 2048, .bytes = 0, .chunk = 64, .perThread = perThread});
+        QCOMPARE(taken, qsizetype(count));
+        QCOMPARE(elsewhere.load(), onThreads);
+    }
+
     void theFirstFailureInTheListsOrderComesBackAfterAllWorkEnded_data()
     {
         QTest::addColumn<int>("threads");

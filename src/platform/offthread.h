@@ -29,9 +29,12 @@
 // The items are handed to the threads in chunks of a few, not one by one:
 // what it costs to hand work over is paid per chunk. When no thread is to be
 // had, the caller does the work itself, item by item, as it takes them; the
-// outcomes are the same. The threads are the standard library's: they are
-// started for a run and ended with it, and waiting goes through its mutexes
-// and condition variables, which ThreadSanitizer sees.
+// outcomes are the same. The threads are the standard library's, started
+// for a run and ended with it: a thread that cannot be had is told at once
+// (std::system_error), and waiting goes through the library's mutexes and
+// condition variables, which ThreadSanitizer sees (Qt's are not built for
+// it). Once the last run with threads has ended, the memory they freed is
+// handed back to the system.
 namespace platform {
 
 struct AheadLimits

@@ -5,6 +5,12 @@
 //
 //   bench_editorstatus [LINES]    (ZEPHRANE_NO_STATUS=1: without the display)
 #include "editor/tform3.h"
+#include "help/desktopassociations.h"
+#include "platform/programstart.h"
+#include "platform/trash.h"
+#include "ui/hints.h"
+#include "ui/qtprompter.h"
+#include "ui/windowtools.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,7 +30,15 @@ int main(int argc, char **argv)
                                               "shown lines of the editor, number %1")
                                    .arg(i)
                              : QStringLiteral("<p>Line %1 of the page</p>").arg(i));
-    TForm3 editor;
+    ui::HintTracker hints;
+    const help::DesktopClassesRoot classesRoot;
+    const ui::WindowTools tools{ui::defaultPrompter(),
+                                hints,
+                                classesRoot,
+                                platform::detachedProgramStarter(),
+                                platform::desktopTrash(),
+                                platform::secondsSinceEpoch};
+    TForm3 editor(tools);
     editor.setNewText(text.join(QLatin1Char('\n')));
     editor.show();
     QApplication::setActiveWindow(&editor);

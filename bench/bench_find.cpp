@@ -176,7 +176,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     bench::printBuild();
     ConsolePrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
     Form3->show();
     Form1->Replace1Click();

@@ -181,7 +181,7 @@ int main(int argc, char **argv)
     const bool isShort = argc > 1 && QByteArray(argv[1]) == "--short";
     bench::printBuild();
     ConsolePrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
     Form3->show();
     Form1->Replace1Click();

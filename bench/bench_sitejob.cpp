@@ -112,7 +112,7 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
     ConsolePrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     if (mode == QLatin1String("site") && args.size() > 2)
         return siteJob(args[2]);
     if (mode == QLatin1String("page") && args.size() > 2)

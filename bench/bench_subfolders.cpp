@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     print("listing (the core's folder pages)", flatListing, treeListing);
 
     ConsolePrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
     const auto load = [&](const QString &folder, bool withSubfolders) {
         return timeRuns(runs, [&] {

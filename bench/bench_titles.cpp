@@ -159,7 +159,7 @@ int benchmark(int count, const QString &siteFolder)
                 seconds(timer));
 
     ConsolePrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
 
     for (const QString &page : site.pages)

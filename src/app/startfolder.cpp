@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startfolder.h"
 
+#include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "platform/prompter.h"
 #include "project/projectfiles.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/savedindicator.h"
+#include "ui/windowtools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ bool openInChooser(const QString &path)
 {
     const QString problem = folderProblem(path);
     if (!problem.isEmpty()) {
-        showErrorBox(problem);
+        ui::showErrorBox(formTools().prompter, problem);
         return false;
     }
     return Form2->openFolder(QFileInfo(path).absoluteFilePath());
@@ -75,12 +76,13 @@ void takeDroppedFolder(const QString &path)
 {
     // The directory load makes every description its page's path again: an
     // unsaved project with pages would lose the descriptions typed since.
-    const bool unsaved = Form1->ListBox1->count() > 0 && showsProjectNotSaved(Form1->Label7);
-    if (unsaved && prompter().confirm(Form1,
-                                      QStringLiteral("The project is not saved. Take the pages "
-                                                     "of %1 into it all the same?")
-                                          .arg(QDir::toNativeSeparators(path)),
-                                      platform::ConfirmButtons::YesNo) != platform::Answer::Yes)
+    const bool unsaved = Form1->ListBox1->count() > 0 && ui::showsProjectNotSaved(Form1->Label7);
+    if (unsaved &&
+        formTools().prompter.confirm(Form1,
+                                     QStringLiteral("The project is not saved. Take the pages "
+                                                    "of %1 into it all the same?")
+                                         .arg(QDir::toNativeSeparators(path)),
+                                     platform::ConfirmButtons::YesNo) != platform::Answer::Yes)
         return;
     takeFolderIntoProject(path);
 }

@@ -16,7 +16,6 @@
 #include "ui/errorbox.h"
 #include "ui/hints.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/spinbutton.h"
 #include "wizard/twizardform.h"
 
@@ -49,8 +48,9 @@ const QString kOutputPanePlaceholder = QStringLiteral("Your TOC or menu \nwill a
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(const ui::WindowTools &tools, QWidget *parent)
     : QMainWindow(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvel ... Zephrane"));
@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
     createMainMenu();
     createPopupMenus();
+    applyCommandStates(app::CommandEvent::WindowMade);
     createFindDialogs();
     setFocusOrder();
     FormCreate();
@@ -95,7 +96,7 @@ void TForm1::createControls()
     Panel2 = named(new ui::ElidedLabel(QString(), c), "Panel2");
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setHint(Panel2, QStringLiteral("Status bar"));
+    ui::setHint(Panel2, QStringLiteral("Status bar"));
 
     selectFilesbutton =
         makeButton(c, "selectFilesbutton", QStringLiteral("Select Directory"),
@@ -110,13 +111,13 @@ void TForm1::createControls()
 
     Label10 = makeLabel(c, "Label10", QStringLiteral("Base Dir->"), true);
     Edit2 = named(new QLineEdit(c), "Edit2");
-    setHint(Edit2, QStringLiteral("Enter the full path of your main page here."));
+    ui::setHint(Edit2, QStringLiteral("Enter the full path of your main page here."));
     Label7 = makeLabel(c, "Label7", QString());
 
     Label3 = makeLabel(c, "Label3", QStringLiteral("Edit Descriptions:"), true);
     Edit1 = named(new QLineEdit(c), "Edit1");
-    setHint(Edit1, QStringLiteral("You can edit the descriptions below using this box. Press "
-                                  "return when you have finished. "));
+    ui::setHint(Edit1, QStringLiteral("You can edit the descriptions below using this box. Press "
+                                      "return when you have finished. "));
     Button2 = makeButton(c, "Button2", QStringLiteral("Enter"),
                          QStringLiteral("Press this button or press return to enter the "
                                         "description you have entered in the box on the left."));
@@ -135,21 +136,22 @@ void TForm1::createControls()
                                  QStringLiteral("After selecting the files, create a TOC."));
     WriteCodeButton->setGeometry(5, 59, 157, 25);
 
-    SpinButton1 = named(new SpinButton(c), "SpinButton1");
-    setHint(
+    SpinButton1 = named(new ui::SpinButton(c), "SpinButton1");
+    ui::setHint(
         SpinButton1,
         QStringLiteral("Move Files in the list up or down. Use the scroll bars to view files!"));
-    ListBox1 = named(new ListBox(c), "ListBox1");
-    setHint(ListBox1, QStringLiteral("List of filenames to include in the project. The selected "
-                                     "file will appear below. Right click the mouse to delete."));
-    ListBox2 = named(new ListBox(c), "ListBox2");
-    setHint(ListBox2, QStringLiteral("Descriptions: you can edit these using the box above. "));
-    RichEdit1 = named(new panes::ShowablePane(c), "RichEdit1");
+    ListBox1 = named(new ui::ListBox(c), "ListBox1");
+    ui::setHint(ListBox1,
+                QStringLiteral("List of filenames to include in the project. The selected "
+                               "file will appear below. Right click the mouse to delete."));
+    ListBox2 = named(new ui::ListBox(c), "ListBox2");
+    ui::setHint(ListBox2, QStringLiteral("Descriptions: you can edit these using the box above. "));
+    RichEdit1 = named(new panes::ShowablePane(tools_.prompter, c), "RichEdit1");
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setTabChangesFocus(true);
     RichEdit1->setPlainText(kOutputPanePlaceholder);
-    setHint(
+    ui::setHint(
         RichEdit1,
         QStringLiteral("Click the button below to open this file in the editor - for saving, etc"));
 
@@ -188,18 +190,19 @@ void TForm1::createControls()
     // Elided where too long for its place.
     Label5 = named(new ui::ElidedLabel(QStringLiteral("Filename"), c), "Label5");
     Label6 = makeLabel(c, "Label6", QString());
-    setHint(Label6, QStringLiteral("This message shows when the file below is not saved."));
+    ui::setHint(Label6, QStringLiteral("This message shows when the file below is not saved."));
     for (QLabel *red : {Label6, Label7})
         red->setStyleSheet(QStringLiteral("color: red;"));
 
-    RichEdit2 = named(new panes::ShowablePane(c), "RichEdit2");
+    RichEdit2 = named(new panes::ShowablePane(tools_.prompter, c), "RichEdit2");
     RichEdit2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // Tab goes on to the next control, as in every other box of the window.
     RichEdit2->setTabChangesFocus(true);
     panes::keepPlainLineBreaks(RichEdit2);
-    setHint(RichEdit2, QStringLiteral("Right click the mouse to open this page in the editor."));
+    ui::setHint(RichEdit2,
+                QStringLiteral("Right click the mouse to open this page in the editor."));
 
-    ListBox3 = named(new ListBox(c), "ListBox3");
+    ListBox3 = named(new ui::ListBox(c), "ListBox3");
     ListBox3->hide();
 
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -219,10 +222,10 @@ void TForm1::createControls()
         Edit1->setText(line);
         Edit1->setCursorPosition(std::min(cursor, int(line.size())));
     });
-    connect(SpinButton1, &SpinButton::upClicked, this, &TForm1::SpinbuttonUpClick);
-    connect(SpinButton1, &SpinButton::downClicked, this, &TForm1::SpinbuttonDownClick);
-    connect(ListBox1, &ListBox::userSelected, this, &TForm1::ListBox1Click);
-    connect(ListBox2, &ListBox::userSelected, this, &TForm1::ListBox2Click);
+    connect(SpinButton1, &ui::SpinButton::upClicked, this, &TForm1::SpinbuttonUpClick);
+    connect(SpinButton1, &ui::SpinButton::downClicked, this, &TForm1::SpinbuttonDownClick);
+    connect(ListBox1, &ui::ListBox::userSelected, this, &TForm1::ListBox1Click);
+    connect(ListBox2, &ui::ListBox::userSelected, this, &TForm1::ListBox2Click);
     connect(DeleteSelectedItemButton, &QPushButton::clicked, this,
             &TForm1::DeleteSelectedItemButtonClick);
     connect(InsertTitleButton2, &QPushButton::clicked, this, &TForm1::InsertTitleButton2Click);
@@ -232,11 +235,6 @@ void TForm1::createControls()
     connect(RichEdit2, &QPlainTextEdit::textChanged, this, &TForm1::RichEdit2Change);
     for (QWidget *box : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2)})
         box->installEventFilter(this);
-
-    // Disabled until a directory is taken into the project.
-    for (QWidget *w : std::initializer_list<QWidget *>{Button1, WriteCodeButton, Button2,
-                                                       SpinButton1, DeleteSelectedItemButton})
-        w->setEnabled(false);
 }
 
 void TForm1::layOutControls(int clientHeight)
@@ -388,9 +386,6 @@ void TForm1::createMainMenu()
     connect(UpdateCodeinPages1, &QAction::triggered, this, &TForm1::UpdateCodeinPages1Click);
     connect(UsefulLinks1, &QAction::triggered, this, &TForm1::UsefulLinks1Click);
     connect(About1, &QAction::triggered, this, &TForm1::About1Click);
-
-    for (QAction *action : {OpenSelectedMenu1, OpenTOCMenu1, TOC1, Menu1->menuAction(), Array1})
-        action->setEnabled(false);
 }
 
 void TForm1::createPopupMenus()
@@ -427,7 +422,6 @@ void TForm1::createPopupMenus()
     Replace1 = makeAction(PopupMenu2, "Replace1", QStringLiteral("Replace"));
     Save1 = makeAction(PopupMenu2, "Save1", QStringLiteral("&Save"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Save1->setEnabled(false);
     PopupMenu2->addActions({Find1, Replace1, Save1});
     connect(Openthisfileinthetexteditor1, &QAction::triggered, this, &TForm1::richedit2DblClick);
     connect(Cut1, &QAction::triggered, this, &TForm1::Cut1Click);
@@ -500,24 +494,23 @@ void TForm1::setFocusOrder()
 
 void TForm1::FormCreate()
 {
-    hintTracker_ = new HintTracker(this);
-    connect(hintTracker_, &HintTracker::hintChanged, this, &TForm1::doshowhint);
-    hintTracker_->watchMenuBar(menuBar());
+    connect(&tools_.hints, &ui::HintTracker::hintChanged, this, &TForm1::doshowhint);
+    tools_.hints.watchMenuBar(menuBar());
     for (QMenu *menu :
          {File1, OpenFiles1, Build1, Menu1, Tools1, Help2, PopupMenu1, PopupMenu2, PopupMenu3})
-        hintTracker_->watchMenu(menu);
+        tools_.hints.watchMenu(menu);
     Label1->setText(chooser::projectDirectoryOf(platform::currentDirectory()));
 }
 
 void TForm1::doshowhint()
 {
-    Panel2->setText(hintTracker_->currentHint());
+    Panel2->setText(tools_.hints.currentHint());
 }
 
 bool TForm1::FormCloseQuery()
 {
-    return prompter().confirm(this, QStringLiteral("Exit Program?"),
-                              platform::ConfirmButtons::YesNo) != platform::Answer::No;
+    return tools_.prompter.confirm(this, QStringLiteral("Exit Program?"),
+                                   platform::ConfirmButtons::YesNo) != platform::Answer::No;
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -540,18 +533,18 @@ void TForm1::Exit1Click()
 
 void TForm1::About1Click()
 {
-    prompter().showModal(OKRightDlg);
+    tools_.prompter.showModal(OKRightDlg);
 }
 
 void TForm1::UsefulLinks1Click()
 {
-    prompter().showModal(UsefulLinksDlg1);
+    tools_.prompter.showModal(UsefulLinksDlg1);
 }
 
 void TForm1::Wizard1Click()
 {
     Button3Click();
-    prompter().showModal(WizardForm);
+    tools_.prompter.showModal(WizardForm);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

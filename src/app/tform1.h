@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/commandstates.h"
 #include "platform/textencoding.h"
 #include "project/projectlists.h"
+#include "ui/windowtools.h"
 #include "writers/projectcode.h"
 
 #include <QChar>
@@ -17,9 +19,10 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class HintTracker;
+namespace ui {
 class ListBox;
 class SpinButton;
+} // namespace ui
 namespace panes {
 class FindReplaceDialog;
 }
@@ -30,7 +33,7 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    explicit TForm1(const ui::WindowTools &tools, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // Controls, named as the program knows them.
@@ -49,9 +52,9 @@ public:
     QLabel *Label3 = nullptr;
     QLineEdit *Edit1 = nullptr; // description box
     QPushButton *Button2 = nullptr;
-    SpinButton *SpinButton1 = nullptr;
-    ListBox *ListBox1 = nullptr;         // page list
-    ListBox *ListBox2 = nullptr;         // description list
+    ui::SpinButton *SpinButton1 = nullptr;
+    ui::ListBox *ListBox1 = nullptr;     // page list
+    ui::ListBox *ListBox2 = nullptr;     // description list
     QPlainTextEdit *RichEdit1 = nullptr; // output pane
     QPushButton *DeleteSelectedItemButton = nullptr;
     QPushButton *InsertTitleButton2 = nullptr;
@@ -66,7 +69,7 @@ public:
     QLabel *Label4 = nullptr;
     QLabel *Label5 = nullptr;            // preview pane's file label
     QPlainTextEdit *RichEdit2 = nullptr; // preview pane
-    ListBox *ListBox3 = nullptr;         // scratch list of the writers
+    ui::ListBox *ListBox3 = nullptr;     // scratch list of the writers
 
     // Main menu.
     QMenu *File1 = nullptr;
@@ -129,8 +132,6 @@ public:
     panes::FindReplaceDialog *FindDialog1 = nullptr;
     panes::FindReplaceDialog *ReplaceDialog1 = nullptr;
 
-    HintTracker *hintTracker() const { return hintTracker_; }
-
     // The project as the two lists hold it now, and its selected entry.
     project::ProjectLists projectLists() const;
     int selectedEntry() const;
@@ -149,6 +150,26 @@ public:
     // the caller, whose own steps stop there.
     void takeTitlesOfAllPages();
     void writeCode(writers::CodeKind kind);
+
+    // What the other windows have the main window do.
+    // The wizard's directory step: the pages replace the page list (the
+    // descriptions past them are dropped), the pages' titles are taken as
+    // Add Titles to All Descriptions takes them, the folder becomes the base
+    // path and the writer's code fills the output pane. Throws where a step
+    // fails; the steps after it are not taken.
+    void takeWizardFolder(const QStringList &pages, const QString &folder, writers::CodeKind kind);
+    // The code the output pane holds, as the wizard's Finish saves it.
+    QString outputPaneCode() const;
+    // The wizard's Finish, once its editor is closed: the commands of a
+    // taken project are enabled.
+    void wizardFinished();
+    // The editor's closing: the selected entry's page is read into the
+    // preview pane again, for what the editor may have saved; unsaved changes
+    // in the pane are kept instead. Throws when the page cannot be read.
+    void showSelectedPageAgain();
+    // The folder the directory chooser shows becomes the project directory
+    // of the label under the lists.
+    void showProjectDirectoryOf(const QString &folder);
 
 public Q_SLOTS:
     // Start-up, hints, exit and the window's own commands (tform1.cpp).
@@ -215,6 +236,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const ui::WindowTools tools_;
+
     void createControls();
     void createMainMenu();
     void createPopupMenus();
@@ -224,9 +247,11 @@ private:
     void replaceSelectedDescription();
     void highlightShownEntry(int row);
     void moveSelectedEntry(int step);
+    // The enabled states an event gives the commands (tform1_commands.cpp).
+    void applyCommandStates(app::CommandEvent event);
+    void setCommandEnabled(app::Command command, bool enabled);
 
     QWidget *client_ = nullptr;
-    HintTracker *hintTracker_ = nullptr;
 
     // State of the preview pane (tform1_preview.cpp) ------------------------
 public:

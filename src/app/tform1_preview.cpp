@@ -15,7 +15,6 @@
 #include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/savingencoding.h"
 
 #include <QLabel>
@@ -51,15 +50,15 @@ bool TForm1::hasUnsavedPaneChanges() const
 // a page file, with or without a selected entry.
 void TForm1::Save1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (previewFilePath.isEmpty()) {
             const int row = ListBox1->selectedRow();
             if (row < 0)
                 throw platform::listIndexOutOfBounds(row);
             throw platform::PlatformError(panes::noPaneFileMessage());
         }
-        const auto encoded =
-            panes::encodePaneForSaving(this, previewFilePath, RichEdit2, previewEncoding);
+        const auto encoded = panes::encodePaneForSaving(tools_.prompter, this, previewFilePath,
+                                                        RichEdit2, previewEncoding);
         if (!encoded)
             return;
         ui::whileRepainting([&] { platform::writeFileBytes(previewFilePath, encoded->bytes); });
@@ -71,7 +70,7 @@ void TForm1::Save1Click()
 
 void TForm1::Cut1Click()
 {
-    guarded([&] { panes::cutShowable(RichEdit2); });
+    ui::guarded(tools_.prompter, [&] { panes::cutShowable(RichEdit2); });
 }
 void TForm1::Copy1Click()
 {
@@ -103,9 +102,9 @@ void TForm1::SellectAll1Click()
 // of a file it did not come from.
 void TForm1::richedit2DblClick()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (hasUnsavedPaneChanges()) {
-            prompter().plain(this, QStringLiteral("Please save the file first"));
+            tools_.prompter.plain(this, QStringLiteral("Please save the file first"));
             return;
         }
         const int row = ListBox1->selectedRow();
@@ -119,20 +118,20 @@ void TForm1::richedit2DblClick()
             Form3->setFileText(page);
         }
         Form3->setModified(false);
-        prompter().showModal(Form3);
+        tools_.prompter.showModal(Form3);
     });
 }
 
 // Opens the generated code in the editor, as a text without a file.
 void TForm1::OpenFileForEditingButtonClick()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         Form3->setNewText(panes::paneText(RichEdit1));
         Form3->Label1->setText(Panel1->text());
         Form3->setWindowTitle(editor::filledCaption(Form3->Label1->text()));
         Form3->setRememberedFileName(QString());
         Form3->setModified(false);
-        prompter().showModal(Form3);
+        tools_.prompter.showModal(Form3);
         QTextCursor cursor = Form3->RichEdit1->textCursor();
         cursor.setPosition(cursor.selectionStart());
         Form3->RichEdit1->setTextCursor(cursor);

@@ -31,7 +31,7 @@
 
 namespace {
 
-void swapEntries(ListBox *list, int row, int other)
+void swapEntries(ui::ListBox *list, int row, int other)
 {
     const QString text = list->entry(row);
     list->setEntry(row, list->entry(other));
@@ -52,28 +52,26 @@ int TForm1::selectedEntry() const
 
 void TForm1::ListBox1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = ListBox1->selectedRow();
         if (ListBox1->count() == 0 || row < 0)
             return;
         ListBox2->selectRow(row);
         Edit1->setText(ListBox2->entry(row));
-        Save1->setEnabled(true);
-        Button2->setEnabled(true);
+        applyCommandStates(app::CommandEvent::EntrySelected);
         showPage(ListBox1->entry(row));
     });
 }
 
 void TForm1::ListBox2Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = ListBox2->selectedRow();
         if (ListBox1->count() == 0 || row < 0)
             return;
         ListBox1->selectRow(row);
         Edit1->setText(ListBox2->entry(row));
-        Save1->setEnabled(true);
-        Button2->setEnabled(true);
+        applyCommandStates(app::CommandEvent::EntrySelected);
         // A description without a page (after unequal project files) has
         // nothing to show.
         if (row < ListBox1->count())
@@ -83,7 +81,7 @@ void TForm1::ListBox2Click()
 
 void TForm1::ShowSelectedPage(const QString &pagePath)
 {
-    guarded([&] { showPage(pagePath); });
+    ui::guarded(tools_.prompter, [&] { showPage(pagePath); });
 }
 
 void TForm1::showPage(const QString &entry)
@@ -95,8 +93,7 @@ void TForm1::showPage(const QString &entry)
     const platform::PaneText page = ui::whileRepainting([&] { return panes::readPaneFile(path); });
     previewFilePath = path;
     previewEncoding = page.encoding;
-    // The pane holds a page file now: Save writes to it.
-    Save1->setEnabled(true);
+    applyCommandStates(app::CommandEvent::PageShown);
     panes::setPaneText(RichEdit2, page.text);
     Label6->clear();
 }
@@ -123,7 +120,7 @@ void TForm1::replaceSelectedDescription()
     ListBox2->selectRow(row);
     RichEdit1->clear();
     ListBox3->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
 }
 
 void TForm1::Edit1DblClick()
@@ -160,7 +157,7 @@ void TForm1::moveSelectedEntry(int step)
     ListBox2->selectRow(target);
     RichEdit1->clear();
     ListBox3->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
 }
 
 void TForm1::DeleteSelectedItemButtonClick()
@@ -168,7 +165,7 @@ void TForm1::DeleteSelectedItemButtonClick()
     const int row = selectedEntry();
     project::ProjectLists lists = projectLists();
     const bool removed = lists.remove(row);
-    for (ListBox *list : {ListBox1, ListBox2}) {
+    for (ui::ListBox *list : {ListBox1, ListBox2}) {
         if (removed)
             list->removeRow(row);
         list->selectRow(-1);
@@ -181,7 +178,8 @@ void TForm1::DeleteSelectedItemButtonClick()
     // The pane is empty now: nothing in it is left unsaved.
     Label6->clear();
     Edit1->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
+    applyCommandStates(app::CommandEvent::EntryDeleted);
 }
 
 void TForm1::Button3Click()
@@ -192,6 +190,7 @@ void TForm1::Button3Click()
     RichEdit2->clear();
     previewFilePath.clear();
     Label5->clear();
+    applyCommandStates(app::CommandEvent::NewProject);
 }
 
 void TForm1::selectFilesbuttonClick()
@@ -216,7 +215,7 @@ void TForm1::selectFilesbuttonClick()
     Form2->raise();
     Form2->activateWindow();
     Form2->setFocus();
-    Save1->setEnabled(false);
+    applyCommandStates(app::CommandEvent::ChooserOpened);
     RichEdit2->clear();
     previewFilePath.clear();
     Label6->clear();
@@ -231,19 +230,10 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     // goes in at once.
     ListBox1->addItems(pages);
 
-    SpinButton1->setEnabled(true);
-    Button1->setEnabled(true);
-    TOC1->setEnabled(true);
-    Menu1->menuAction()->setEnabled(true);
-    RichEdit2->setEnabled(true);
+    applyCommandStates(app::CommandEvent::DirectoryLoaded);
     Panel1->setText(QStringLiteral("Zephrane"));
     if (Edit2->text().isEmpty())
         Edit2->setText(chooser::withTrailingSeparator(platform::currentDirectory()));
-    DeleteSelectedItemButton->setEnabled(true);
-    OpenFiles1->menuAction()->setEnabled(true);
-    OpenSelectedMenu1->setEnabled(true);
-    OpenTOCMenu1->setEnabled(true);
-    Array1->setEnabled(true);
     Edit1->clear();
     Label7->setText(QStringLiteral("Project Not Saved .."));
 
@@ -252,7 +242,6 @@ void TForm1::takePagesIntoProject(const QStringList &pages)
     ListBox1->selectRow(-1);
     ListBox2->setEntries(lists.descriptions);
 
-    WriteCodeButton->setEnabled(true);
     RichEdit1->clear();
     platform::changeCurrentDirectory(Edit2->text());
     ListBox1->selectRow(0);

@@ -7,17 +7,16 @@
 #include "project/projectfiles.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/savedindicator.h"
 
 #include <QLabel>
 
 void TForm1::LoadProjectButtonClick()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (!project::savedProjectExists()) {
-            prompter().information(this,
-                                   QStringLiteral("A previous saved project does not exist."));
+            tools_.prompter.information(this,
+                                        QStringLiteral("A previous saved project does not exist."));
             return;
         }
         project::refuseLinkedProject();
@@ -28,18 +27,19 @@ void TForm1::LoadProjectButtonClick()
         ListBox1->selectRow(-1);
         ListBox2->selectRow(-1);
         ListBox2->setEntries(project::readProjectFile(project::descriptionListFile));
+        applyCommandStates(app::CommandEvent::ProjectLoaded);
     });
 }
 
 void TForm1::SaveProjectButtonClick()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (project::projectFileExists(project::pageListFile) &&
-            prompter().confirm(
+            tools_.prompter.confirm(
                 this, QStringLiteral("A previous project file exists. Do you want to replace it?"),
                 platform::ConfirmButtons::YesNoCancel) != platform::Answer::Yes)
             return;
         project::writeProject(ListBox1->entries(), ListBox2->entries());
-        showProjectSaved(Label7);
+        ui::showProjectSaved(Label7);
     });
 }

@@ -12,7 +12,6 @@
 #include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/savedindicator.h"
 #include "writers/alltitles.h"
 #include "writers/titlesearch.h"
@@ -72,7 +71,7 @@ PaneTitle searchPaneTitle(QPlainTextEdit *pane)
 
 void TForm1::InsertTitleButton2Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const PaneTitle found = searchPaneTitle(RichEdit2);
         const int row = ListBox1->selectedRow();
         // Without a selected entry the title has no description to go to.
@@ -82,13 +81,13 @@ void TForm1::InsertTitleButton2Click()
                                title.isEmpty() ? writers::titleNotFoundMarker.toString() : title);
             Edit1->setText(title);
         }
-        showProjectNotSaved(Label7);
+        ui::showProjectNotSaved(Label7);
     });
 }
 
 void TForm1::FindandAddTitlestoAll1Click()
 {
-    guarded([&] { takeTitlesOfAllPages(); });
+    ui::guarded(tools_.prompter, [&] { takeTitlesOfAllPages(); });
 }
 
 void TForm1::takeTitlesOfAllPages()
@@ -137,7 +136,7 @@ void TForm1::takeTitlesOfAllPages()
         }
         highlightShownEntry(shown ? int(result.lastRead) : -1);
         Gauge1->hide();
-        showProjectNotSaved(Label7);
+        ui::showProjectNotSaved(Label7);
         throw *result.failure;
     }
     // Every description is taken by now: a last page gone since it was
@@ -160,13 +159,13 @@ void TForm1::takeTitlesOfAllPages()
         }
     }
     Label6->clear();
-    showProjectNotSaved(Label7);
+    ui::showProjectNotSaved(Label7);
     Edit1->clear();
     highlightShownEntry(count > 0 && !paneFailure && !tooLongToShow ? int(count - 1) : -1);
     RichEdit1->clear();
     Gauge1->hide();
     if (tooLongToShow)
-        showErrorBox(tooLongToShow->message());
+        ui::showErrorBox(tools_.prompter, tooLongToShow->message());
     if (paneFailure)
         throw *paneFailure;
 }
@@ -181,20 +180,20 @@ void TForm1::highlightShownEntry(int row)
     ListBox2->selectRow(row);
     if (row >= 0 && row < ListBox2->count()) {
         Edit1->setText(ListBox2->entry(row));
-        Button2->setEnabled(true);
+        applyCommandStates(app::CommandEvent::EntryHighlighted);
     }
     RichEdit2Change();
 }
 
 void TForm1::Button4Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const PaneTitle found = searchPaneTitle(RichEdit2);
         if (found.search.title) {
             // Without its opening tag the range would run from the start of
             // the page: writing there would replace far more than a title.
             if (!found.search.openingTagFound() || found.title().isEmpty()) {
-                prompter().plain(this, QStringLiteral("Sorry, I can't find the title tags"));
+                tools_.prompter.plain(this, QStringLiteral("Sorry, I can't find the title tags"));
             } else {
                 const QString newTitle = Edit1->text();
                 QTextCursor cursor = RichEdit2->textCursor();
@@ -203,6 +202,6 @@ void TForm1::Button4Click()
                        found.search.title->start + newTitle.size());
             }
         }
-        showProjectNotSaved(Label7);
+        ui::showProjectNotSaved(Label7);
     });
 }

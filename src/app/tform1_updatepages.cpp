@@ -7,7 +7,6 @@
 #include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "writers/pageupdate.h"
 
 #include <QFileInfo>
@@ -18,12 +17,12 @@
 
 void TForm1::UpdateCodeinPages1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         platform::FileDialogRequest request;
         request.title = QStringLiteral("Update Code in Pages");
         request.filter = QStringLiteral("HTML Files|*.htm*;shtml;*.asp|All Files|*.*");
         request.directory = Label1->text();
-        const QStringList pages = prompter().openFileNames(this, request);
+        const QStringList pages = tools_.prompter.openFileNames(this, request);
         if (pages.isEmpty())
             return;
         // The page list, the descriptions as typed and the base path box, as
@@ -46,6 +45,6 @@ void TForm1::UpdateCodeinPages1Click()
                 QFileInfo(result.path).canonicalFilePath() == shown &&
                 !RichEdit2->document()->isModified())
                 showPage(previewFilePath);
-        prompter().information(this, writers::updateSummary(results));
+        tools_.prompter.information(this, writers::updateSummary(results));
     });
 }

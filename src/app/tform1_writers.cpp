@@ -11,46 +11,11 @@
 #include "ui/listbox.h"
 #include "writers/linkpaths.h"
 #include "writers/projectcode.h"
-#include "writers/tform4.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-namespace {
-
-const PageTemplate *headOf(writers::CodeKind kind)
-{
-    switch (kind) {
-    case writers::CodeKind::Toc:
-        return Form4->TOCTopRichEdit;
-    case writers::CodeKind::MenuWithButton:
-        return Form4->MenuTopRichEdit;
-    case writers::CodeKind::MenuWithoutButton:
-        return Form4->MenuNoTopRichEdit;
-    case writers::CodeKind::Arrays:
-        break;
-    }
-    return nullptr;
-}
-
-const PageTemplate *tailOf(writers::CodeKind kind)
-{
-    switch (kind) {
-    case writers::CodeKind::Toc:
-        return Form4->TOCBottomRichEdit;
-    case writers::CodeKind::MenuWithButton:
-        return Form4->MenuBottomRichEdit;
-    case writers::CodeKind::MenuWithoutButton:
-        return Form4->MenuNoBottomRichEdit;
-    case writers::CodeKind::Arrays:
-        break;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void TForm1::writeCode(writers::CodeKind kind)
 {
@@ -60,10 +25,8 @@ void TForm1::writeCode(writers::CodeKind kind)
     input.descriptions = ListBox2->entries();
     input.basePath = Edit2->text();
     input.projectDirectory = Label1->text();
-    if (const PageTemplate *head = headOf(kind))
-        input.head = head->text();
-    if (const PageTemplate *tail = tailOf(kind))
-        input.tail = tail->text();
+    input.head = writers::standardHead(kind);
+    input.tail = writers::standardTail(kind);
     QStringList scratch;
     const auto showScratch = [&] {
         ListBox3->setEntries(scratch);
@@ -79,28 +42,27 @@ void TForm1::writeCode(writers::CodeKind kind)
     }
     showScratch();
     panes::setTextInPieces(RichEdit1, code);
-    OpenFileForEditingButton->setEnabled(true);
-    WriteCodeButton->setEnabled(true);
+    applyCommandStates(app::CommandEvent::CodeWritten);
 }
 
 void TForm1::ListBoxToMemo()
 {
-    guarded([&] { writeCode(writers::CodeKind::Toc); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::Toc); });
 }
 
 void TForm1::Button1Click()
 {
-    guarded([&] { writeCode(writers::CodeKind::MenuWithButton); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::MenuWithButton); });
 }
 
 void TForm1::Withoutabutton1Click()
 {
-    guarded([&] { writeCode(writers::CodeKind::MenuWithoutButton); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::MenuWithoutButton); });
 }
 
 void TForm1::Array1Click()
 {
-    guarded([&] { writeCode(writers::CodeKind::Arrays); });
+    ui::guarded(tools_.prompter, [&] { writeCode(writers::CodeKind::Arrays); });
 }
 
 QString TForm1::RemoveTheBackSlash(const QString &path)

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -89,11 +88,9 @@ FolderStamp stampOf(const struct stat &status)
 // A change made in the same tick of the clock as the folder's last one
 // would leave its stamp as it was: a stamp less than two seconds old tells
 // nothing.
-bool oldEnough(const FolderStamp &stamp)
+bool oldEnough(const FolderStamp &stamp, const platform::WallClock &clock)
 {
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec) - std::max(stamp.modifiedSeconds, stamp.changedSeconds) >= 2;
+    return clock() - std::max(stamp.modifiedSeconds, stamp.changedSeconds) >= 2;
 }
 
 // Puts the names in the order in which the collator compares them, those
@@ -207,7 +204,7 @@ bool matchesAny(const QStringList &patterns, const QString &name)
 
 } // namespace
 
-FolderFiles listFolder(const QString &folder, const QString &mask)
+FolderFiles listFolder(const QString &folder, const QString &mask, const platform::WallClock &clock)
 {
     // Read by the system's own calls: Qt leaves a name that is not valid
     // UTF-8 out without a word, and takes a link to a device for a file.
@@ -232,7 +229,7 @@ FolderFiles listFolder(const QString &folder, const QString &mask)
         }
         ::closedir(dir);
     }
-    if (stamp.valid && !oldEnough(stamp))
+    if (stamp.valid && !oldEnough(stamp, clock))
         stamp.valid = false;
 
     FolderFiles files = matchedFiles(names, unnamed, mask);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/wallclock.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -53,8 +55,10 @@ struct FolderFiles
 // each pattern searched in turn: hidden files, folders and special files
 // (devices, pipes, sockets, links to them, broken links) left out, a name
 // matched by two patterns listed twice, sorted ascending without regard to
-// case by the locale.
-FolderFiles listFolder(const QString &folder, const QString &mask);
+// case by the locale. The clock tells whether the folder's last change is
+// old enough for its stamp to tell a later one.
+FolderFiles listFolder(const QString &folder, const QString &mask,
+                       const platform::WallClock &clock = platform::secondsSinceEpoch);
 // The listing of one folder's files by their names: `names` those that read
 // as text, `unnamed` the others, as far as they decode.
 FolderFiles matchedFiles(const QStringList &names, const QStringList &unnamed, const QString &mask);

@@ -6,6 +6,7 @@
 #include "chooser/folderpaths.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
+#include "platform/trash.h"
 #include "project/pagelisting.h"
 #include "ui/anchorlayout.h"
 #include "ui/breathing.h"
@@ -14,14 +15,12 @@
 #include "ui/folderviews.h"
 #include "ui/hints.h"
 #include "ui/namelist.h"
-#include "ui/prompting.h"
 #include "ui/standardicons.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -29,7 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -50,10 +48,20 @@ bool isProgramName(const QString &name)
     return false;
 }
 
+// Lists a folder's files on another thread, from now on; the listing is
+// taken when it is shown.
+platform::Aside<chooser::FolderFiles> startListing(const QString &folder, const QString &mask,
+                                                   const platform::WallClock &clock)
+{
+    return platform::Aside<chooser::FolderFiles>(
+        [folder, mask, clock] { return chooser::listFolder(folder, mask, clock); });
+}
+
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
+TForm2::TForm2(const ui::WindowTools &tools, QWidget *parent)
     : QDialog(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Select the Directory Containing Your Files."));
@@ -75,7 +83,7 @@ void TForm2::createControls()
     Edit1 = named(new QLineEdit(this), "Edit1");
 
     FilDlg = named(new ui::NameList(this), "FilDlg");
-    setHint(FilDlg, QStringLiteral("List of Files in Your Selected Directory. "));
+    ui::setHint(FilDlg, QStringLiteral("List of Files in Your Selected Directory. "));
     // One picture for each kind of file, shared by all its rows, read when
     // a row is first shown.
     FilDlg->setIconRule([](const QString &name) {
@@ -91,8 +99,8 @@ void TForm2::createControls()
     Label3->setFont(small);
     Label3->setTextFormat(Qt::PlainText);
     DirectoryListBox1 = ui::makeFolderList(this, "DirectoryListBox1");
-    setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
-    DirectoryListBox1->setToolTip(hintOf(DirectoryListBox1));
+    ui::setHint(DirectoryListBox1, QStringLiteral("Double click to open branches! "));
+    DirectoryListBox1->setToolTip(ui::hintOf(DirectoryListBox1));
     Label2->setBuddy(DirectoryListBox1);
 
     Label5 = named(new QLabel(QStringLiteral("List Files of &Type"), this), "Label5");
@@ -106,12 +114,13 @@ void TForm2::createControls()
 
     Label4 = named(new QLabel(QStringLiteral("Volume"), this), "Label4");
     DriveComboBox1 = named(new QComboBox(this), "DriveComboBox1");
-    setHint(DriveComboBox1, QStringLiteral("Select your drive."));
-    DriveComboBox1->setToolTip(hintOf(DriveComboBox1));
+    ui::setHint(DriveComboBox1, QStringLiteral("Select your drive."));
+    DriveComboBox1->setToolTip(ui::hintOf(DriveComboBox1));
 
     Panel1 = named(new QFrame(this), "Panel1");
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setHint(Panel1, QStringLiteral("Choose a file extension and then right click the file above."));
+    ui::setHint(Panel1,
+                QStringLiteral("Choose a file extension and then right click the file above."));
     Label6 = named(new QLabel(QStringLiteral("Change Extension to ..."), Panel1), "Label6");
     Label6->setGeometry(8, 6, 234, 16);
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
@@ -127,8 +136,8 @@ void TForm2::createControls()
     BitBtn2->setAutoDefault(false);
     BitBtn1 = named(new QPushButton(QStringLiteral("OK"), this), "BitBtn1");
     ui::setStandardIconWhenShown(BitBtn1, QStyle::SP_DialogOkButton);
-    setHint(BitBtn1, QStringLiteral("Click to use this directory."));
-    BitBtn1->setToolTip(hintOf(BitBtn1));
+    ui::setHint(BitBtn1, QStringLiteral("Click to use this directory."));
+    BitBtn1->setToolTip(ui::hintOf(BitBtn1));
     BitBtn1->setDefault(true);
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
@@ -140,8 +149,7 @@ void TForm2::createControls()
     FilDlg->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FilDlg, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(FilDlg->viewport()->mapToGlobal(pos)); });
-    if (Form1 && Form1->hintTracker())
-        Form1->hintTracker()->watchMenu(PopupMenu1);
+    tools_.hints.watchMenu(PopupMenu1);
 
     connect(Updatefilelist1, &QAction::triggered, this, &TForm2::Refreshfilelist1Click);
     connect(ChangeFileExtension1, &QAction::triggered, this, &TForm2::ChangeFileExtension1Click);
@@ -200,7 +208,7 @@ void TForm2::FormCreate()
     mask_ = kDefaultMask;
     fillDrives();
     rebuildFolderList();
-    guarded([&] { readFileList(); });
+    ui::guarded(tools_.prompter, [&] { readFileList(); });
     showFolderLabel();
 }
 
@@ -225,8 +233,7 @@ void TForm2::showFolderLabel()
 void TForm2::readFileList()
 {
     platform::changeCurrentDirectory(folder_);
-    FolderListing listing(
-        [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
+    FolderListing listing = startListing(folder_, mask_, tools_.clock);
     showListing(listing);
 }
 
@@ -258,13 +265,12 @@ bool TForm2::listStillCurrent() const
 bool TForm2::openFolder(const QString &path)
 {
     bool opened = false;
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         platform::changeCurrentDirectory(path);
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         // Both lists read the whole folder: the files are listed on another
         // thread while the folder list is filled.
-        FolderListing listing(
-            [folder = folder_, mask = mask_] { return chooser::listFolder(folder, mask); });
+        FolderListing listing = startListing(folder_, mask_, tools_.clock);
         rebuildFolderList();
         showListing(listing);
         showFolderLabel();
@@ -284,7 +290,7 @@ void TForm2::driveChosen(int index)
 void TForm2::filterChosen(int index)
 {
     mask_ = FilterComboBox1->itemData(index).toString();
-    guarded([&] { readFileList(); });
+    ui::guarded(tools_.prompter, [&] { readFileList(); });
 }
 
 void TForm2::fileSelected()
@@ -303,7 +309,7 @@ QString TForm2::selectedFileName() const
 
 void TForm2::BitBtn1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const QString typed = Edit1->text();
         if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
             setMask(typed);
@@ -328,8 +334,9 @@ void TForm2::BitBtn1Click()
                                       : project::pagesOfListing(folder, listed);
             });
         // The files left out are told once, at the end, however the load ends.
-        runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
-                    [&] { Form1->takePagesIntoProject(taken.pages); });
+        ui::runThenTell(tools_.prompter,
+                        taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+                        [&] { Form1->takePagesIntoProject(taken.pages); });
     });
 }
 
@@ -341,23 +348,23 @@ void TForm2::BitBtn2Click()
 void TForm2::DirectoryListBox1Change()
 {
     if (Form1)
-        Form1->Label1->setText(chooser::projectDirectoryOf(folder_));
+        Form1->showProjectDirectoryOf(folder_);
 }
 
 void TForm2::Refreshfilelist1Click()
 {
-    guarded([&] { readFileList(); });
+    ui::guarded(tools_.prompter, [&] { readFileList(); });
 }
 
 void TForm2::ChangeFileExtension1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const int row = FilDlg->selectedRow();
         if (row < 0)
             return;
         const QString path = chooser::fileInFolder(folder_, FilDlg->name(row));
         if (!QFileInfo(path).isFile()) {
-            prompter().plain(this, QStringLiteral("Please select a file."));
+            tools_.prompter.plain(this, QStringLiteral("Please select a file."));
             return;
         }
         const QString extension = ComboBox1->itemText(ComboBox1->currentIndex());
@@ -374,14 +381,14 @@ void TForm2::DeleteFile1Click()
 {
     const int row = FilDlg->selectedRow();
     if (row < 0) {
-        prompter().plain(this, QStringLiteral("Please select a file"));
+        tools_.prompter.plain(this, QStringLiteral("Please select a file"));
         return;
     }
     const QString path = chooser::fileInFolder(folder_, FilDlg->name(row));
     // A folder that has taken the file's name since is never sent away.
     if (!QFileInfo(path).isFile())
         return;
-    const auto answer = prompter().confirm(
+    const auto answer = tools_.prompter.confirm(
         this, QStringLiteral("Do you really want to send %1 to the recycle bin?").arg(path),
         platform::ConfirmButtons::YesNo);
     if (answer != platform::Answer::Yes)
@@ -396,28 +403,10 @@ void TForm2::DeleteFile1Click()
 
 bool TForm2::SendToRecycleBin(const QString &path)
 {
-    // Without its data folder Qt would "trash" the file into ./files/.
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (dataHome.isEmpty() || !QDir().mkpath(dataHome)) {
-        showErrorBox(
-            QStringLiteral("Cannot move %1 to the trash: there is no trash folder").arg(path));
-        return false;
-    }
-    QString pathInTrash;
-    if (!QFile::moveToTrash(path, &pathInTrash)) {
-        showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
-        return false;
-    }
-    if (QDir::isRelativePath(pathInTrash)) {
-        const QString movedTo = QDir::current().absoluteFilePath(pathInTrash);
-        if (QFile::rename(movedTo, path))
-            showErrorBox(QStringLiteral("Cannot move %1 to the trash").arg(path));
-        else
-            showErrorBox(
-                QStringLiteral("Cannot move %1 to the trash; it is now %2").arg(path, movedTo));
-        return false;
-    }
-    return true;
+    const QString problem = tools_.trash.moveToTrash(path);
+    if (!problem.isEmpty())
+        ui::showErrorBox(tools_.prompter, problem);
+    return problem.isEmpty();
 }
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)

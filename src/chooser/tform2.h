@@ -3,6 +3,7 @@
 
 #include "chooser/folderlisting.h"
 #include "platform/offthread.h"
+#include "ui/windowtools.h"
 
 #include <QDialog>
 #include <QString>
@@ -28,7 +29,7 @@ class TForm2 : public QDialog
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TForm2(const ui::WindowTools &tools, QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
     QLineEdit *Edit1 = nullptr;     // name box
@@ -77,6 +78,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    const ui::WindowTools tools_;
+
     void createControls();
     void layOutControls();
     void rebuildFolderList();

@@ -41,7 +41,7 @@ namespace {
 // window's status panel).
 void setTooltipHint(QObject *object, const QString &hint)
 {
-    setHint(object, hint);
+    ui::setHint(object, hint);
     if (auto *widget = qobject_cast<QWidget *>(object))
         widget->setToolTip(hint);
     else if (auto *action = qobject_cast<QAction *>(object))
@@ -99,8 +99,9 @@ QToolButton *makeToolButton(QWidget *parent, const char *name, const QString &sy
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent)
+TForm3::TForm3(const ui::WindowTools &tools, QWidget *parent)
     : QMainWindow(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Orvel Editor"));
@@ -167,7 +168,7 @@ void TForm3::createControls()
     auto *body = new QVBoxLayout(Panel1);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
-    RichEdit1 = named(new panes::ShowablePane(Panel1), "RichEdit1");
+    RichEdit1 = named(new panes::ShowablePane(tools_.prompter, Panel1), "RichEdit1");
     RichEdit1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont paneFont = ui::windowFont();
     paneFont.setPixelSize(13);
@@ -252,11 +253,9 @@ void TForm3::createMainMenu()
 
     for (QMenu *menu : {File1, Edit1, Find1})
         bar->addMenu(menu);
-    if (Form1 && Form1->hintTracker()) {
-        Form1->hintTracker()->watchMenuBar(bar);
-        for (QMenu *menu : {File1, Edit1, Find1})
-            Form1->hintTracker()->watchMenu(menu);
-    }
+    tools_.hints.watchMenuBar(bar);
+    for (QMenu *menu : {File1, Edit1, Find1})
+        tools_.hints.watchMenu(menu);
 
     connect(New1, &QAction::triggered, this, &TForm3::New1Click);
     connect(NewHTMLFile1, &QAction::triggered, this, &TForm3::NewHTMLFile1Click);
@@ -299,8 +298,7 @@ void TForm3::createPaneMenu()
     Undo2 =
         makeAction(PopupMenu1, "Undo2", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     PopupMenu1->addActions({Find4, Replace1, Undo2});
-    if (Form1 && Form1->hintTracker())
-        Form1->hintTracker()->watchMenu(PopupMenu1);
+    tools_.hints.watchMenu(PopupMenu1);
 
     connect(Cut2, &QAction::triggered, this, &TForm3::Cut1Click);
     connect(Copy2, &QAction::triggered, this, &TForm3::Copy1Click);

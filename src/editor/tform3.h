@@ -4,6 +4,7 @@
 #include "platform/prompter.h"
 #include "platform/textencoding.h"
 #include "platform/textfile.h"
+#include "ui/windowtools.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -30,7 +31,7 @@ class TForm3 : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit TForm3(const ui::WindowTools &tools, QWidget *parent = nullptr);
     ~TForm3() override;
 
     // Tool strip.
@@ -164,6 +165,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    const ui::WindowTools tools_;
+
     void createControls();
     void createMainMenu();
     void createPaneMenu();

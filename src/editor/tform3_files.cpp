@@ -13,7 +13,6 @@
 #include "ui/breathing.h"
 #include "ui/errorbox.h"
 #include "ui/listbox.h"
-#include "ui/prompting.h"
 #include "ui/savingencoding.h"
 
 #include <QCloseEvent>
@@ -53,7 +52,7 @@ bool TForm3::askToSave(const QString &question)
 {
     if (!isModified())
         return true;
-    switch (prompter().confirm(this, question, platform::ConfirmButtons::YesNoCancel)) {
+    switch (tools_.prompter.confirm(this, question, platform::ConfirmButtons::YesNoCancel)) {
     case platform::Answer::Yes:
         save();
         // A save dialog cancelled here saved nothing: the command stops as
@@ -82,7 +81,8 @@ void TForm3::startWithoutFile()
 
 bool TForm3::writeText(const QString &path)
 {
-    const auto encoded = panes::encodePaneForSaving(this, path, RichEdit1, encoding);
+    const auto encoded =
+        panes::encodePaneForSaving(tools_.prompter, this, path, RichEdit1, encoding);
     if (!encoded)
         return false;
     ui::whileRepainting([&] { platform::writeFileBytes(path, encoded->bytes); });
@@ -107,7 +107,7 @@ void TForm3::save()
 void TForm3::saveAs()
 {
     const QString chosen = platform::absoluteAgainstCurrent(
-        editor::withDefaultExtension(prompter().saveFileName(this, SaveDialog1)));
+        editor::withDefaultExtension(tools_.prompter.saveFileName(this, SaveDialog1)));
     if (chosen.isEmpty())
         return;
     makeFolderOfChosenFileCurrent(chosen);
@@ -122,7 +122,7 @@ void TForm3::saveAs()
 
 void TForm3::New1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         startWithoutFile();
@@ -131,19 +131,19 @@ void TForm3::New1Click()
 
 void TForm3::Button1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         startWithoutFile();
         QString fullPath;
         for (;;) {
             fullPath = platform::absoluteAgainstCurrent(
-                editor::openedFileName(prompter().openFileName(this, OpenDialog1)));
+                editor::openedFileName(tools_.prompter.openFileName(this, OpenDialog1)));
             const QString refusal = editor::openRefusal(fullPath);
             if (refusal.isEmpty())
                 break;
             // As the dialog refuses such a file: say why and ask again.
-            showErrorBox(refusal);
+            ui::showErrorBox(tools_.prompter, refusal);
         }
         if (fullPath.isEmpty())
             return;
@@ -165,11 +165,11 @@ void TForm3::openChosenFile(const QString &fullPath)
 // cleared, so that the text in the editor stays.
 void TForm3::openDroppedFile(const QString &path)
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         const QString fullPath = platform::absoluteAgainstCurrent(path);
         const QString refusal = editor::openRefusal(fullPath);
         if (!refusal.isEmpty()) {
-            showErrorBox(refusal);
+            ui::showErrorBox(tools_.prompter, refusal);
             return;
         }
         if (!askToSave(editor::saveNowQuestion()))
@@ -181,17 +181,17 @@ void TForm3::openDroppedFile(const QString &path)
 
 void TForm3::Button2Click()
 {
-    guarded([&] { save(); });
+    ui::guarded(tools_.prompter, [&] { save(); });
 }
 
 void TForm3::Button3Click()
 {
-    guarded([&] { saveAs(); });
+    ui::guarded(tools_.prompter, [&] { saveAs(); });
 }
 
 void TForm3::Close1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         // The closed file is no longer the editor's: a later Save asks for
@@ -215,19 +215,15 @@ void TForm3::FormActivate()
 // drop them.
 void TForm3::reloadPreviewPane()
 {
-    if (!Form1)
-        return;
-    const int row = Form1->ListBox1->selectedRow();
-    if (row < 0 || Form1->hasUnsavedPaneChanges())
-        return;
-    Form1->showPage(Form1->ListBox1->entry(row));
+    if (Form1)
+        Form1->showSelectedPageAgain();
 }
 
 bool TForm3::FormCloseQuery()
 {
     bool cancelled = true;
     bool answered = false;
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         cancelled = !askToSave(editor::saveNowOnClosingQuestion());
         answered = true;
     });
@@ -237,7 +233,7 @@ bool TForm3::FormCloseQuery()
     // editor: nothing in this modal window can make the page readable, so
     // keeping it open would leave no way back to the main window. The preview
     // pane then keeps what it showed.
-    guarded([&] { reloadPreviewPane(); });
+    ui::guarded(tools_.prompter, [&] { reloadPreviewPane(); });
     return !cancelled;
 }
 

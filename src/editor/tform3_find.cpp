@@ -6,7 +6,6 @@
 #include "panes/panefind.h"
 #include "platform/prompter.h"
 #include "ui/errorbox.h"
-#include "ui/prompting.h"
 
 #include <QPlainTextEdit>
 
@@ -39,16 +38,18 @@ void TForm3::Button9Click()
 bool TForm3::FindDialog1Find(panes::FindReplaceDialog *dialog)
 {
     bool found = false;
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         found = panes::selectNextOccurrence(RichEdit1, *dialog);
         if (!found)
-            prompter().information(dialog, QStringLiteral("Find has reached the end of the page."));
+            tools_.prompter.information(dialog,
+                                        QStringLiteral("Find has reached the end of the page."));
     });
     return found;
 }
 
 void TForm3::ReplaceDialog1Replace(panes::FindReplaceDialog *dialog)
 {
-    guarded(
-        [&] { panes::replaceInPane(RichEdit1, *dialog, [&] { return FindDialog1Find(dialog); }); });
+    ui::guarded(tools_.prompter, [&] {
+        panes::replaceInPane(RichEdit1, *dialog, [&] { return FindDialog1Find(dialog); });
+    });
 }

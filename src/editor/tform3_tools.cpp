@@ -11,7 +11,6 @@
 #include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "ui/errorbox.h"
-#include "ui/prompting.h"
 #include "writers/tform4.h"
 
 #include <QLabel>
@@ -45,7 +44,7 @@ void insertInPlaceOfSelection(QPlainTextEdit *pane, const editor::Insertion &ins
 
 void TForm3::Cut1Click()
 {
-    guarded([&] { panes::cutShowable(RichEdit1); });
+    ui::guarded(tools_.prompter, [&] { panes::cutShowable(RichEdit1); });
 }
 void TForm3::Copy1Click()
 {
@@ -68,7 +67,7 @@ void TForm3::Undo1Click()
 // A new page from the skeleton: a text without a file, marked as changed.
 void TForm3::NewHTMLFile1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (!askToSave(editor::saveNowQuestion()))
             return;
         setNewText(Form4->HTMLCode->lines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
@@ -82,10 +81,10 @@ void TForm3::NewHTMLFile1Click()
 // so the modified flag stays as it was.
 void TForm3::Font1Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         QFont font = RichEdit1->font();
         QColor color = RichEdit1->palette().color(QPalette::Text);
-        if (!prompter().chooseFont(this, font, color))
+        if (!tools_.prompter.chooseFont(this, font, color))
             return;
         QTextCharFormat format;
         format.setFont(font);
@@ -107,8 +106,8 @@ QPrinter &TForm3::printer()
 
 void TForm3::Button6Click()
 {
-    guarded([&] {
-        if (!prompter().choosePrinter(this, printer()))
+    ui::guarded(tools_.prompter, [&] {
+        if (!tools_.prompter.choosePrinter(this, printer()))
             return;
         editor::printPaneText(RichEdit1, printer());
     });
@@ -116,7 +115,7 @@ void TForm3::Button6Click()
 
 void TForm3::Button7Click()
 {
-    guarded([&] { prompter().setUpPrinter(this, printer()); });
+    ui::guarded(tools_.prompter, [&] { tools_.prompter.setUpPrinter(this, printer()); });
 }
 
 void TForm3::AddJavaScriptTags1Click()
@@ -150,9 +149,9 @@ void TForm3::RichEdit1SelectionChange()
 // file on disk must hold what the pane shows.
 void TForm3::Button5Click()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         if (isModified()) {
-            prompter().plain(this, QStringLiteral("Please save the file first"));
+            tools_.prompter.plain(this, QStringLiteral("Please save the file first"));
             return;
         }
         OpenWithDefaultProgram(QStringLiteral("htm"),
@@ -163,11 +162,15 @@ void TForm3::Button5Click()
 QString TForm3::GetProgramAssociation(const QString &extension)
 {
     QString path;
-    guarded([&] { path = help::getProgramAssociation(help::classesRoot(), extension); });
+    ui::guarded(tools_.prompter,
+                [&] { path = help::getProgramAssociation(tools_.classesRoot, extension); });
     return path;
 }
 
 void TForm3::OpenWithDefaultProgram(const QString &extension, const QString &argument)
 {
-    guarded([&] { help::openWithDefaultProgram(help::classesRoot(), extension, argument); });
+    ui::guarded(tools_.prompter, [&] {
+        help::openWithDefaultProgram(tools_.classesRoot, tools_.programStarter, extension,
+                                     argument);
+    });
 }

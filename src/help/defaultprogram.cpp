@@ -1,34 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/defaultprogram.h"
 
-#include "help/classesroot.h"
-#include "help/desktopassociations.h"
 #include "help/programassociation.h"
-
-#include <QProcess>
+#include "platform/classesroot.h"
+#include "platform/programstart.h"
 
 namespace help {
 
 namespace {
 
-const ClassesRoot *handedRoot = nullptr;
-ProgramStarter handedStarter;
-
-EntryDetails detailsOf(const ClassesRoot &root, const QString &fileClass)
+EntryDetails detailsOf(const platform::ClassesRoot &root, const QString &fileClass)
 {
     EntryDetails details;
     if (fileClass.isEmpty())
         return details;
-    details.name = readDefaultValue(root, fileClass).value_or(QString());
-    details.icon = readDefaultValue(root, defaultIconKey(fileClass)).value_or(QString());
-    details.location = readDefaultValue(root, entryFileKey(fileClass)).value_or(QString());
+    details.name = platform::readDefaultValue(root, fileClass).value_or(QString());
+    details.icon =
+        platform::readDefaultValue(root, platform::defaultIconKey(fileClass)).value_or(QString());
+    details.location =
+        platform::readDefaultValue(root, platform::entryFileKey(fileClass)).value_or(QString());
     return details;
 }
 
 } // namespace
 
-std::optional<Launch> defaultProgramLaunch(const ClassesRoot &root, const QString &extension,
-                                           const QString &argument)
+std::optional<Launch> defaultProgramLaunch(const platform::ClassesRoot &root,
+                                           const QString &extension, const QString &argument)
 {
     // One lookup, as GetProgramAssociation makes it. Its tidied program path
     // decides whether anything is started; the start itself is built from
@@ -47,39 +44,17 @@ std::optional<Launch> defaultProgramLaunch(const ClassesRoot &root, const QStrin
     // A program whose entry asks for a terminal (a text-mode browser) would
     // otherwise run with nowhere to show itself.
     if (launch && !registered.fileClass.isEmpty() &&
-        readDefaultValue(root, terminalKey(registered.fileClass)) == QLatin1String("true"))
+        platform::readDefaultValue(root, platform::terminalKey(registered.fileClass)) ==
+            QLatin1String("true"))
         return inTerminal(*launch);
     return launch;
 }
 
-void openWithDefaultProgram(const ClassesRoot &root, const QString &extension,
-                            const QString &argument)
+void openWithDefaultProgram(const platform::ClassesRoot &root, platform::ProgramStarter &starter,
+                            const QString &extension, const QString &argument)
 {
     if (const auto launch = defaultProgramLaunch(root, extension, argument))
-        startProgram(*launch);
-}
-
-const ClassesRoot &classesRoot()
-{
-    static const DesktopClassesRoot desktop;
-    return handedRoot ? *handedRoot : desktop;
-}
-
-void useClassesRoot(const ClassesRoot *root)
-{
-    handedRoot = root;
-}
-
-void useProgramStarter(ProgramStarter starter)
-{
-    handedStarter = std::move(starter);
-}
-
-bool startProgram(const Launch &launch)
-{
-    if (handedStarter)
-        return handedStarter(launch);
-    return QProcess::startDetached(launch.program, launch.arguments);
+        starter.start(launch->program, launch->arguments);
 }
 
 } // namespace help

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "help/classesroot.h"
 #include "help/keyfile.h"
+#include "platform/classesroot.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,7 +80,7 @@ std::optional<QString> mimeTypeOfExtension(const QString &extension);
 //   "<id>\Terminal"              "true" where it runs in a terminal, else "false"
 // The desktop registers no command on an extension itself, so
 // ".<ext>\shell\open\command" is no key.
-class DesktopClassesRoot : public ClassesRoot
+class DesktopClassesRoot : public platform::ClassesRoot
 {
 public:
     std::optional<QString> defaultValue(const QString &key) const override;

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/programassociation.h"
 
-#include "help/classesroot.h"
+#include "platform/classesroot.h"
 
 namespace help {
 
-RegisteredCommand lookUpRegisteredCommand(const ClassesRoot &root, const QString &extension)
+RegisteredCommand lookUpRegisteredCommand(const platform::ClassesRoot &root,
+                                          const QString &extension)
 {
-    const QString typeKey = extensionKey(extension);
+    const QString typeKey = platform::extensionKey(extension);
     // A command on the extension itself wins, even an empty one.
-    if (const auto command = readDefaultValue(root, openCommandKey(typeKey)))
+    if (const auto command = platform::readDefaultValue(root, platform::openCommandKey(typeKey)))
         return {*command, {}, true};
-    const auto fileClass = readDefaultValue(root, typeKey);
+    const auto fileClass = platform::readDefaultValue(root, typeKey);
     if (!fileClass || fileClass->isEmpty())
         return {{}, {}, true};
-    if (const auto command = readDefaultValue(root, openCommandKey(*fileClass)))
+    if (const auto command = platform::readDefaultValue(root, platform::openCommandKey(*fileClass)))
         return {*command, *fileClass, true};
     return {{}, *fileClass, false};
 }
@@ -42,7 +43,7 @@ QString programPath(const RegisteredCommand &registered)
     return registered.found ? cleanUpCommand(registered.command) : QString();
 }
 
-QString getProgramAssociation(const ClassesRoot &root, const QString &extension)
+QString getProgramAssociation(const platform::ClassesRoot &root, const QString &extension)
 {
     return programPath(lookUpRegisteredCommand(root, extension));
 }

@@ -3,9 +3,11 @@
 
 #include <QString>
 
-namespace help {
-
+namespace platform {
 class ClassesRoot;
+}
+
+namespace help {
 
 // What the classes root registers for a file type, before any clean-up.
 struct RegisteredCommand
@@ -21,7 +23,8 @@ struct RegisteredCommand
 // Reads the open command for files with this extension (given without its
 // dot): first "<.ext>\shell\open\command", else the file class named by
 // "<.ext>" and its "\shell\open\command". Reads afresh on every call.
-RegisteredCommand lookUpRegisteredCommand(const ClassesRoot &root, const QString &extension);
+RegisteredCommand lookUpRegisteredCommand(const platform::ClassesRoot &root,
+                                          const QString &extension);
 
 // Tidies a registered command down to the program's path: cut at the first
 // '%', drop an opening and a closing quote, then trailing blanks and quotes,
@@ -29,7 +32,7 @@ RegisteredCommand lookUpRegisteredCommand(const ClassesRoot &root, const QString
 QString cleanUpCommand(QString command);
 
 // The program path registered for the extension, or an empty string.
-QString getProgramAssociation(const ClassesRoot &root, const QString &extension);
+QString getProgramAssociation(const platform::ClassesRoot &root, const QString &extension);
 QString programPath(const RegisteredCommand &registered);
 
 } // namespace help

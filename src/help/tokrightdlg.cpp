@@ -24,8 +24,9 @@ using ui::named;
 
 TOKRightDlg *OKRightDlg = nullptr;
 
-TOKRightDlg::TOKRightDlg(QWidget *parent)
+TOKRightDlg::TOKRightDlg(const ui::WindowTools &tools, QWidget *parent)
     : QDialog(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("OKRightDlg"));
     setWindowTitle(QStringLiteral("About ..."));
@@ -128,7 +129,7 @@ void TOKRightDlg::Edit1DblClick()
 
 void TOKRightDlg::Edit2DblClick()
 {
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         // The recipient is the template's, whatever the box shows.
         const QString path = help::writeFeedbackMail(Form5->RichEdit2->lines());
         help::openWithDesktop(QUrl::fromLocalFile(path));
@@ -138,11 +139,15 @@ void TOKRightDlg::Edit2DblClick()
 QString TOKRightDlg::GetProgramAssociation(const QString &extension)
 {
     QString path;
-    guarded([&] { path = help::getProgramAssociation(help::classesRoot(), extension); });
+    ui::guarded(tools_.prompter,
+                [&] { path = help::getProgramAssociation(tools_.classesRoot, extension); });
     return path;
 }
 
 void TOKRightDlg::OpenWithDefaultProgram(const QString &extension, const QString &argument)
 {
-    guarded([&] { help::openWithDefaultProgram(help::classesRoot(), extension, argument); });
+    ui::guarded(tools_.prompter, [&] {
+        help::openWithDefaultProgram(tools_.classesRoot, tools_.programStarter, extension,
+                                     argument);
+    });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/windowtools.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -15,7 +17,7 @@ class TOKRightDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TOKRightDlg(QWidget *parent = nullptr);
+    explicit TOKRightDlg(const ui::WindowTools &tools, QWidget *parent = nullptr);
 
     QPushButton *OKBtn = nullptr;
     QPushButton *CancelBtn = nullptr;
@@ -39,6 +41,9 @@ public Q_SLOTS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    const ui::WindowTools tools_;
 };
 
 extern TOKRightDlg *OKRightDlg;

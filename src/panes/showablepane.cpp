@@ -79,9 +79,9 @@ std::optional<KeyEdit> keyEdit(QTextCursor cursor, const QKeyEvent *event)
 
 // Shows the refusal once the event that brought it is done: a drop ends its
 // drag before the error box comes.
-void tellLater(QWidget *pane, const QString &message)
+void tellLater(platform::Prompter &prompter, QWidget *pane, const QString &message)
 {
-    QTimer::singleShot(0, pane, [message] { showErrorBox(message); });
+    QTimer::singleShot(0, pane, [&prompter, message] { ui::showErrorBox(prompter, message); });
 }
 
 // The longest line a move of the pane's selection to `at` leaves, the
@@ -111,8 +111,9 @@ qsizetype longestLineAfterMove(const QPlainTextEdit *pane, int at, QStringView m
 
 } // namespace
 
-ShowablePane::ShowablePane(QWidget *parent)
+ShowablePane::ShowablePane(platform::Prompter &prompter, QWidget *parent)
     : QPlainTextEdit(parent)
+    , prompter_(prompter)
 {}
 
 void ShowablePane::insertFromMimeData(const QMimeData *source)
@@ -123,7 +124,7 @@ void ShowablePane::insertFromMimeData(const QMimeData *source)
             prepareShowableEdit(this, selection.selectionStart(), selection.selectionEnd(),
                                 insertedText(source));
         } catch (const LineTooLongToShow &refusal) {
-            showErrorBox(refusal.message());
+            ui::showErrorBox(prompter_, refusal.message());
             return;
         }
     }
@@ -156,7 +157,7 @@ void ShowablePane::dropEvent(QDropEvent *event)
     QPlainTextEdit::dragLeaveEvent(&left);
     if (longest > kLongestShownLine) {
         event->ignore();
-        tellLater(this, textLineTooLong(longest).message());
+        tellLater(prompter_, this, textLineTooLong(longest).message());
         return;
     }
     // The pane's own drop asks where its caret is before it lays out the
@@ -180,7 +181,7 @@ void ShowablePane::keyPressEvent(QKeyEvent *event)
                 prepareShowableEdit(this, edit->from, edit->to, edit->typed);
             } catch (const LineTooLongToShow &refusal) {
                 event->accept();
-                showErrorBox(refusal.message());
+                ui::showErrorBox(prompter_, refusal.message());
                 return;
             }
         }

@@ -3,6 +3,10 @@
 
 #include <QPlainTextEdit>
 
+namespace platform {
+class Prompter;
+}
+
 namespace panes {
 
 // The program's text pane. Every way text comes into it from outside (Paste
@@ -16,12 +20,16 @@ namespace panes {
 class ShowablePane : public QPlainTextEdit
 {
 public:
-    explicit ShowablePane(QWidget *parent = nullptr);
+    // Refusals are told through the prompter of the pane's window.
+    explicit ShowablePane(platform::Prompter &prompter, QWidget *parent = nullptr);
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
     void dropEvent(QDropEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    platform::Prompter &prompter_;
 };
 
 } // namespace panes

@@ -274,8 +274,8 @@ std::optional<QByteArray> paneFileBytes(const QPlainTextEdit *pane, platform::Te
     return bytes;
 }
 
-std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QString &path,
-                                                   const QPlainTextEdit *pane,
+std::optional<ui::EncodedText> encodePaneForSaving(platform::Prompter &prompter, QWidget *parent,
+                                                   const QString &path, const QPlainTextEdit *pane,
                                                    platform::TextEncoding encoding)
 {
     if (std::optional<QByteArray> bytes = paneFileBytes(pane, encoding))
@@ -285,7 +285,7 @@ std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QStrin
     std::optional<QByteArray> utf8 = paneFileBytes(pane, platform::TextEncoding::Utf8);
     if (!utf8)
         throw cannotStore;
-    if (!ui::confirmSavingAsUtf8(parent, cannotStore.message()))
+    if (!ui::confirmSavingAsUtf8(prompter, parent, cannotStore.message()))
         return std::nullopt;
     return ui::EncodedText{platform::TextEncoding::Utf8, *std::move(utf8)};
 }

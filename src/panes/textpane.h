@@ -31,8 +31,8 @@ std::optional<QByteArray> paneFileBytes(const QPlainTextEdit *pane,
 // file was read. Where that encoding cannot hold every character, the user is
 // asked whether to save it as UTF-8 instead; No (nothing to write) gives
 // nothing. Throws when not even UTF-8 can hold the text.
-std::optional<ui::EncodedText> encodePaneForSaving(QWidget *parent, const QString &path,
-                                                   const QPlainTextEdit *pane,
+std::optional<ui::EncodedText> encodePaneForSaving(platform::Prompter &prompter, QWidget *parent,
+                                                   const QString &path, const QPlainTextEdit *pane,
                                                    platform::TextEncoding encoding);
 
 // Replaces the pane's text as setPlainText does. A large text takes long to

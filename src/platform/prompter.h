@@ -66,7 +66,4 @@ public:
     virtual bool setUpPrinter(QWidget *, QPrinter &) { return false; }
 };
 
-// The real message boxes and dialogs.
-Prompter &defaultPrompter();
-
 } // namespace platform

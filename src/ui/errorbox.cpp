@@ -2,11 +2,14 @@
 #include "ui/errorbox.h"
 
 #include "platform/prompter.h"
-#include "ui/prompting.h"
 
 #include <QApplication>
 
-void showErrorBox(const QString &message)
+namespace ui {
+
+void showErrorBox(platform::Prompter &prompter, const QString &message)
 {
-    prompter().error(QApplication::activeWindow(), platform::withFullStop(message));
+    prompter.error(QApplication::activeWindow(), platform::withFullStop(message));
 }
+
+} // namespace ui

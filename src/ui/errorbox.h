@@ -7,36 +7,45 @@
 #include <new>
 #include <utility>
 
+namespace platform {
+class Prompter;
+}
+
+namespace ui {
+
 // The error box: the one way an error that a command does not handle itself
-// reaches the user.
-void showErrorBox(const QString &message);
+// reaches the user, through the prompter of the window it happened in.
+void showErrorBox(platform::Prompter &prompter, const QString &message);
 
 // Runs a command; a platform error ends it where it happened and is shown in
 // the error box. What the command changed before stays changed. So does
 // running out of memory: the command ends, the program and its project stay.
-template <typename Command> void guarded(Command &&command)
+template <typename Command> void guarded(platform::Prompter &prompter, Command &&command)
 {
     try {
         std::forward<Command>(command)();
     } catch (const platform::PlatformError &error) {
-        showErrorBox(error.message());
+        showErrorBox(prompter, error.message());
     } catch (const std::bad_alloc &) {
-        showErrorBox(QStringLiteral("Out of memory"));
+        showErrorBox(prompter, QStringLiteral("Out of memory"));
     }
 }
 
 // Runs a command and then shows `message` (unless it is empty) in the error
 // box however the command ends: a platform error it throws goes on after the
 // message, so that what was left undone is told as well.
-template <typename Command> void runThenTell(const QString &message, Command &&command)
+template <typename Command>
+void runThenTell(platform::Prompter &prompter, const QString &message, Command &&command)
 {
     try {
         std::forward<Command>(command)();
     } catch (const platform::PlatformError &) {
         if (!message.isEmpty())
-            showErrorBox(message);
+            showErrorBox(prompter, message);
         throw;
     }
     if (!message.isEmpty())
-        showErrorBox(message);
+        showErrorBox(prompter, message);
 }
+
+} // namespace ui

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace ui {
+
 namespace {
 const char *const kHintProperty = "hint";
 const char *const kWatchedProperty = "hintTrackerWatched";
@@ -128,3 +130,5 @@ void HintTracker::setCurrent(const QString &hint)
     hint_ = hint;
     Q_EMIT hintChanged();
 }
+
+} // namespace ui

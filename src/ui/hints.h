@@ -9,6 +9,8 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
+namespace ui {
+
 // A control's hint: what the status panel shows while the mouse rests on it.
 void setHint(QObject *object, const QString &hint);
 QString hintOf(const QObject *object);
@@ -42,3 +44,5 @@ private:
     int openMenus_ = 0;
     QString hint_;
 };
+
+} // namespace ui

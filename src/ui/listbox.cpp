@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 
+namespace ui {
+
 ListBox::ListBox(QWidget *parent)
-    : ui::NameList(parent)
+    : NameList(parent)
 {
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ListBox::selectionChangedByUser);
@@ -104,3 +106,5 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex 
         return QItemSelectionModel::ClearAndSelect;
     return flags;
 }
+
+} // namespace ui

@@ -5,13 +5,15 @@
 
 #include <QStringList>
 
+namespace ui {
+
 // A list box whose `userSelected` tells a selection the user made with the
 // mouse or the keyboard, never one the program made. The user cannot leave it
 // without a selection once an entry is selected (no Ctrl+click deselecting),
 // and a right click selects nothing, so that the two project lists always show
 // the same entry. Its entries are one list of texts: a project may list a
 // hundred thousand pages.
-class ListBox : public ui::NameList
+class ListBox : public NameList
 {
     Q_OBJECT
 public:
@@ -49,3 +51,5 @@ private:
     bool pressed_ = false;
     bool changedWhilePressed_ = false;
 };
+
+} // namespace ui

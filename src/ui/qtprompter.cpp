@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/qtprompter.h"
 #include "platform/prompter.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 namespace {
 
 // The dialog filter "Name|*.a;*.b|Other|*.*" in the form QFileDialog takes.
@@ -85,7 +86,7 @@ private:
     QEventLoop &loop_;
 };
 
-class QtPrompter : public Prompter
+class QtPrompter : public platform::Prompter
 {
 public:
     void plain(QWidget *parent, const QString &text) override
@@ -109,9 +110,10 @@ public:
         box.exec();
     }
 
-    Answer confirm(QWidget *parent, const QString &text, ConfirmButtons buttons) override
+    platform::Answer confirm(QWidget *parent, const QString &text,
+                             platform::ConfirmButtons buttons) override
     {
-        const bool withCancel = buttons == ConfirmButtons::YesNoCancel;
+        const bool withCancel = buttons == platform::ConfirmButtons::YesNoCancel;
         QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
                         QMessageBox::Yes | QMessageBox::No |
                             (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton),
@@ -120,15 +122,15 @@ public:
         box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
         switch (box.exec()) {
         case QMessageBox::Yes:
-            return Answer::Yes;
+            return platform::Answer::Yes;
         case QMessageBox::No:
-            return Answer::No;
+            return platform::Answer::No;
         default:
-            return withCancel ? Answer::Cancel : Answer::No;
+            return withCancel ? platform::Answer::Cancel : platform::Answer::No;
         }
     }
 
-    QString openFileName(QWidget *parent, const FileDialogRequest &request) override
+    QString openFileName(QWidget *parent, const platform::FileDialogRequest &request) override
     {
         QFileDialog dialog(parent, request.title, request.directory, qtFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -140,7 +142,7 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    QStringList openFileNames(QWidget *parent, const FileDialogRequest &request) override
+    QStringList openFileNames(QWidget *parent, const platform::FileDialogRequest &request) override
     {
         QFileDialog dialog(parent, request.title, request.directory, qtFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -150,7 +152,7 @@ public:
         return dialog.selectedFiles();
     }
 
-    QString saveFileName(QWidget *parent, const FileDialogRequest &request) override
+    QString saveFileName(QWidget *parent, const platform::FileDialogRequest &request) override
     {
         QFileDialog dialog(parent, request.title, request.directory, qtFilter(request.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -241,10 +243,10 @@ public:
 
 } // namespace
 
-Prompter &defaultPrompter()
+platform::Prompter &defaultPrompter()
 {
     static QtPrompter prompter;
     return prompter;
 }
 
-} // namespace platform
+} // namespace ui

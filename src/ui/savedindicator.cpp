@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QLabel>
 
+namespace ui {
+
 namespace {
 
 void setLook(QLabel *indicator, const QString &text, const QString &styleSheet)
@@ -39,3 +41,5 @@ void showProjectSaved(QLabel *indicator)
 {
     setLook(indicator, QStringLiteral("Project Saved"), QStringLiteral("color: palette(window);"));
 }
+
+} // namespace ui

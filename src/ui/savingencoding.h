@@ -7,6 +7,9 @@
 #include <QString>
 
 class QWidget;
+namespace platform {
+class Prompter;
+}
 
 namespace ui {
 
@@ -18,6 +21,6 @@ struct EncodedText
 
 // Asks whether a text that its file's encoding cannot hold (`cannotStore`
 // says so) is to be saved as UTF-8 instead; true for Yes.
-bool confirmSavingAsUtf8(QWidget *parent, const QString &cannotStore);
+bool confirmSavingAsUtf8(platform::Prompter &prompter, QWidget *parent, const QString &cannotStore);
 
 } // namespace ui

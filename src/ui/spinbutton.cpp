@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+namespace ui {
+
 SpinButton::SpinButton(QWidget *parent)
     : QWidget(parent)
 {
@@ -36,3 +38,5 @@ void SpinButton::resizeEvent(QResizeEvent *)
     UpButton->setGeometry(0, 0, width(), half);
     DownButton->setGeometry(0, half, width(), height() - half);
 }
+
+} // namespace ui

@@ -5,6 +5,8 @@
 
 class QToolButton;
 
+namespace ui {
+
 // Two arrows, one above the other, that move the selected page.
 class SpinButton : public QWidget
 {
@@ -22,3 +24,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+} // namespace ui

@@ -5,8 +5,8 @@
 #include "chooser/folderlisting.h"
 #include "chooser/folderpaths.h"
 #include "chooser/tform2.h"
+#include "editor/filedialogs.h"
 #include "editor/tform3.h"
-#include "panes/textpane.h"
 #include "platform/currentdirectory.h"
 #include "platform/prompter.h"
 #include "platform/textfile.h"
@@ -16,13 +16,9 @@
 #include "ui/errorbox.h"
 #include "ui/folderviews.h"
 #include "ui/hints.h"
-#include "ui/listbox.h"
 #include "ui/namelist.h"
-#include "ui/prompting.h"
-#include "ui/spinbutton.h"
 #include "ui/standardicons.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -128,8 +124,9 @@ QLabel *wrappedLabel(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-TWizardForm::TWizardForm(QWidget *parent)
+TWizardForm::TWizardForm(const ui::WindowTools &tools, QWidget *parent)
     : QDialog(parent)
+    , tools_(tools)
 {
     setObjectName(QStringLiteral("WizardForm"));
     setWindowTitle(QStringLiteral("ZAZ Udevu Wizard"));
@@ -441,7 +438,7 @@ QStringList TWizardForm::listedNames() const
 bool TWizardForm::openFolder(const QString &path)
 {
     bool opened = false;
-    guarded([&] {
+    ui::guarded(tools_.prompter, [&] {
         platform::changeCurrentDirectory(path);
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         rebuildFolderList();
@@ -468,7 +465,7 @@ void TWizardForm::DirectoryListBoxWiz1DblClick()
 
 void TWizardForm::DirectoryNextBtnClick()
 {
-    guarded([&] { directoryStep(); });
+    ui::guarded(tools_.prompter, [&] { directoryStep(); });
 }
 
 void TWizardForm::directoryStep()
@@ -490,32 +487,20 @@ void TWizardForm::directoryStep()
     // however the step ends.
     const project::FolderPages taken = ui::whileRepainting(
         [folder = folder_, mask = fileMask()] { return project::folderTreePages(folder, mask); });
-    runThenTell(taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
-                [&] { takeFolderIntoProject(taken.pages); });
+    ui::runThenTell(tools_.prompter,
+                    taken.leftOut.any() ? project::leftOutMessage(taken.leftOut) : QString(),
+                    [&] { takeFolderIntoProject(taken.pages); });
 }
 
 void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 {
-    Form1->ListBox1->clear();
-    Form1->ListBox1->addItems(pages);
-    // Descriptions past the new pages (a second run for a folder with fewer
-    // pages) would pair with nothing: both lists stay equally long.
-    QStringList descriptions = Form1->ListBox2->entries();
-    if (descriptions.size() > pages.size()) {
-        descriptions.resize(pages.size());
-        Form1->ListBox2->setEntries(descriptions);
-    }
-    Form1->takeTitlesOfAllPages();
-
-    // Before the writer: the table of contents is saved in this folder, so
-    // its links are made relative to it.
-    Form1->Edit2->setText(chooser::withTrailingSeparator(folder_));
-    if (radioChoiceIndex() == 0) {
-        Form1->writeCode(writers::CodeKind::Toc);
+    const bool toc = radioChoiceIndex() == 0;
+    Form1->takeWizardFolder(pages, folder_,
+                            toc ? writers::CodeKind::Toc : writers::CodeKind::MenuWithButton);
+    if (toc) {
         Label7->setText(QStringLiteral("You have chosen to create a table of contents"));
         Edit1->setText(QStringLiteral("1toc.htm"));
     } else {
-        Form1->writeCode(writers::CodeKind::MenuWithButton);
         Label7->setText(QStringLiteral("You have chosen to create a menu."));
         Edit1->setText(QStringLiteral("1menu.htm"));
     }
@@ -523,7 +508,7 @@ void TWizardForm::takeFolderIntoProject(const QStringList &pages)
 
 void TWizardForm::FinishButtonClick()
 {
-    guarded([&] { finish(); });
+    ui::guarded(tools_.prompter, [&] { finish(); });
 }
 
 void TWizardForm::finish()
@@ -532,7 +517,7 @@ void TWizardForm::finish()
     // blanks alone a "   .htm" that looks like no name: the wizard asks for
     // one and stays on its last page.
     if (Edit1->text().trimmed().isEmpty()) {
-        prompter().plain(this, QStringLiteral("Please enter a file name."));
+        tools_.prompter.plain(this, QStringLiteral("Please enter a file name."));
         Edit1->setFocus();
         return;
     }
@@ -545,12 +530,11 @@ void TWizardForm::finish()
     QString path = typed;
     if (!(typed.startsWith(QLatin1Char('/')) && QFileInfo(typed).path() == folder))
         path = chooser::withTrailingSeparator(folder) + typed;
-    if (!path.sliced(path.lastIndexOf(QLatin1Char('/')) + 1).contains(QLatin1Char('.'))) {
-        path += QStringLiteral(".htm");
+    if (const QString named = editor::withDefaultExtension(path); named != path) {
+        path = named;
         Edit1->setText(QDir::toNativeSeparators(path));
     }
-    platform::writePaneTextFile(path, panes::paneText(Form1->RichEdit1),
-                                platform::TextEncoding::Utf8);
+    platform::writePaneTextFile(path, Form1->outputPaneCode(), platform::TextEncoding::Utf8);
 
     // The editor opens the very file just saved.
     Form3->loadFile(path);
@@ -559,14 +543,9 @@ void TWizardForm::finish()
     Form3->setRememberedFileName(path);
 
     setResult(QDialog::Rejected);
-    prompter().showModal(Form3);
+    tools_.prompter.showModal(Form3);
 
-    for (QWidget *control : std::initializer_list<QWidget *>{Form1->DeleteSelectedItemButton,
-                                                             Form1->SpinButton1, Form1->Button1})
-        control->setEnabled(true);
-    for (QAction *command : {Form1->OpenFiles1->menuAction(), Form1->OpenSelectedMenu1,
-                             Form1->OpenTOCMenu1, Form1->TOC1, Form1->Menu1->menuAction()})
-        command->setEnabled(true);
+    Form1->wizardFinished();
 
     const QString chosen = Edit2->text();
     if (!chosen.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(chosen)) !=

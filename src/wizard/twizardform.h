@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/windowtools.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -29,7 +31,7 @@ class TWizardForm : public QDialog
     Q_OBJECT
 
 public:
-    explicit TWizardForm(QWidget *parent = nullptr);
+    explicit TWizardForm(const ui::WindowTools &tools, QWidget *parent = nullptr);
     ~TWizardForm() override;
 
     // The pages, whose tabs are never shown.
@@ -107,6 +109,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    const ui::WindowTools tools_;
+
     void createControls();
     void createStartPage();
     void createMenuTOCPage();

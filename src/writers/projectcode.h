@@ -34,7 +34,8 @@ struct CodeInput
 // The heading panel's text while the writer's code is shown.
 QString codeHeading(CodeKind kind);
 
-// The head and tail of a writer, as the template holder keeps them.
+// The head and tail of a writer, as the template holder keeps them: the one
+// place that says which template each writer wraps its lines in.
 QString standardHead(CodeKind kind);
 QString standardTail(CodeKind kind);
 

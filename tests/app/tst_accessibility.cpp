@@ -47,15 +47,13 @@ QList<QWidget *> windows()
 
 } // namespace
 
-class TestAccessibility : public QObject
+class TestAccessibility : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
-    void cleanup() { endWindows(prompter); }
+    void init() { QVERIFY(startWindows()); }
+    void cleanup() { endWindows(); }
 
     void everyFocusableControlHasAName()
     {

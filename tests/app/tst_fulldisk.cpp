@@ -51,12 +51,9 @@ QStringList entries(const QString &stem, int count)
 // Every save on a full disk: the error box says so, the old file keeps its
 // bytes, no half-written file is left beside it, and what the window shows
 // still says the work is not saved.
-class TestFullDisk : public QObject
+class TestFullDisk : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     // Runs the save on a disk that is full after kRoom more bytes.
     static void onAFullDisk(const std::function<void()> &save)
@@ -76,15 +73,11 @@ class TestFullDisk : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void previewPaneSave_data() { addSizeRows(); }
     void previewPaneSave()

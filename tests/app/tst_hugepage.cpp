@@ -39,12 +39,9 @@ QString tooLarge(const QString &name, const QString &size)
 
 } // namespace
 
-class TestHugePage : public QObject
+class TestHugePage : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     // A page with a title, grown to `size` bytes without writing them.
     QString hugePage(const QString &name, qint64 size)
@@ -59,15 +56,11 @@ class TestHugePage : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // Every reader of the file layer refuses before it reads; the limit
     // itself is still read.
@@ -318,7 +311,7 @@ private Q_SLOTS:
     {
         prompter.expectError(QStringLiteral("Out of memory."));
         bool after = false;
-        guarded([&] {
+        ui::guarded(prompter, [&] {
             throw std::bad_alloc();
             after = true;
         });

@@ -33,16 +33,14 @@
 
 using platform::Answer;
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
+    void init() { QVERIFY(startWindows()); }
 
-    void cleanup() { endWindows(prompter); }
+    void cleanup() { endWindows(); }
 
     void onlyTheMainWindowIsShown()
     {
@@ -215,7 +213,7 @@ private Q_SLOTS:
             QCOMPARE(button->text(), caption);
         else if (auto *label = qobject_cast<QLabel *>(widget); label && !caption.isEmpty())
             QCOMPARE(label->text(), caption);
-        QCOMPARE(hintOf(widget), hint);
+        QCOMPARE(ui::hintOf(widget), hint);
         QCOMPARE(widget->isEnabled(), enabled);
         QCOMPARE(widget->isVisible(), visible);
     }
@@ -397,7 +395,7 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         QAction *action = found.constFirst();
         QCOMPARE(action->text(), caption);
-        QCOMPARE(hintOf(action), hint);
+        QCOMPARE(ui::hintOf(action), hint);
         QCOMPARE(action->shortcut().toString(), shortcut);
         QCOMPARE(action->isEnabled(), enabled);
     }
@@ -596,7 +594,8 @@ private Q_SLOTS:
         QTRY_COMPARE(Form1->Panel2->text(), shown);
         popup->hide();
         // Back to the control under the pointer.
-        QTRY_COMPARE(Form1->Panel2->text(), effectiveHint(QApplication::widgetAt(QCursor::pos())));
+        QTRY_COMPARE(Form1->Panel2->text(),
+                     ui::effectiveHint(QApplication::widgetAt(QCursor::pos())));
     }
 
     void entriesShowTheirWindows_data()
@@ -756,7 +755,7 @@ private Q_SLOTS:
         QVERIFY(yesIsDefault);
         QCOMPARE(Form1->isVisible(), !closes);
         destroyForms();
-        createForms(&prompter);
+        createForms({.prompter = &prompter});
     }
 
     // The window at its default size keeps the design's places; larger, the

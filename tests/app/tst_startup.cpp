@@ -59,11 +59,9 @@ QString withSlash(const QString &folder)
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
 
     // A site of two pages and a text file.
     static void writeSite(const TestSite &site)
@@ -74,8 +72,8 @@ class TestStartup : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
-    void cleanup() { endWindows(prompter); }
+    void init() { QVERIFY(startWindows()); }
+    void cleanup() { endWindows(); }
 
     void readsTheArguments_data()
     {
@@ -265,7 +263,7 @@ private Q_SLOTS:
         clickRow(Form1->ListBox1, 0);
         Form1->Edit1->setText(QStringLiteral("Typed"));
         Form1->Button2Click();
-        QVERIFY(showsProjectNotSaved(Form1->Label7));
+        QVERIFY(ui::showsProjectNotSaved(Form1->Label7));
         prompter.answerConfirm(Answer(answer),
                                QStringLiteral("The project is not saved. Take the pages of %1 "
                                               "into it all the same?")

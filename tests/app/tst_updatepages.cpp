@@ -27,11 +27,9 @@ const QByteArray kTocEnd = "<!-- End of code - Stop copying here!-->";
 
 // Tools > "Update Code in Pages...": pages picked in the file dialog get
 // their code made again from the project the window holds.
-class TestUpdatePages : public QObject
+class TestUpdatePages : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
 
     // The site taken into the project through the directory chooser, every
     // page described by its title.
@@ -44,8 +42,8 @@ class TestUpdatePages : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
-    void cleanup() { endWindows(prompter); }
+    void init() { QVERIFY(startWindows()); }
+    void cleanup() { endWindows(); }
 
     // The new entry comes after the existing ones, which stay as they were,
     // and shows its hint in the status panel.

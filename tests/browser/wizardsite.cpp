@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("no folder to start in"));
 
     ScriptedPrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
     QString saved;
     bool opened = false;

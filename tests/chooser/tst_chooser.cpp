@@ -3,6 +3,7 @@
 #include "app/tform1.h"
 #include "chooser/tform2.h"
 #include "layoutcheck.h"
+#include "movableclock.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
@@ -23,13 +24,12 @@
 
 using platform::Answer;
 
-class TestChooser : public QObject
+class TestChooser : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     QTemporaryDir dataHome;
+    MovableClock clock;
 
     QStringList listed() const { return Form2->FilDlg->names(); }
 
@@ -45,19 +45,16 @@ private Q_SLOTS:
 
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         for (const char *name : {"b.html", "a.htm", "c.txt", ".secret.htm"})
             site->write(QLatin1String(name), "<html></html>");
         site->write(QStringLiteral("news/may.htm"), "may");
-        QVERIFY(startWindows(prompter, false));
+        clock.reset();
+        QVERIFY(startWindows(false, {.clock = clock.clock()}));
         QVERIFY(Form2->openFolder(site->path()));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // The designed places at the default size with a 15-pixel border on
     // every side; larger, both lists take the room and the buttons keep
@@ -228,7 +225,7 @@ private Q_SLOTS:
     // listed again, also once its listing is old enough to be kept.
     void okTakesTheFolderAsItIsNow()
     {
-        QTest::qWait(2100); // the folder's last change is now old enough
+        clock.moveOn(3); // the folder's last change is now old enough
         QVERIFY(Form2->openFolder(site->path()));
         QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
         QCOMPARE(Form1->ListBox1->entries(), (QStringList{site->file(QStringLiteral("a.htm")),

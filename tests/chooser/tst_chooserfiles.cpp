@@ -18,11 +18,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-class TestChooserFiles : public QObject
+class TestChooserFiles : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
 
     static QStringList listed() { return Form2->FilDlg->names(); }
 
@@ -38,8 +36,8 @@ class TestChooserFiles : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter, false)); }
-    void cleanup() { endWindows(prompter); }
+    void init() { QVERIFY(startWindows(false)); }
+    void cleanup() { endWindows(); }
 
     // A link to a device was listed as a file and as a folder, and opening
     // that folder failed with an I/O error.

@@ -85,6 +85,32 @@ private Q_SLOTS:
         QCOMPARE(listFolderFiles(dir.path(), mask), names);
     }
 
+    // A listing's stamp tells a later change only once the folder's last
+    // change is two seconds old by the clock handed in: a change in the same
+    // tick would leave the stamp as it was.
+    void stampKeptOnceOldEnough_data()
+    {
+        QTest::addColumn<qint64>("secondsSinceChange");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("the same second") << qint64(0) << false;
+        QTest::newRow("one second") << qint64(1) << false;
+        QTest::newRow("two seconds") << qint64(2) << true;
+        QTest::newRow("an hour") << qint64(3600) << true;
+    }
+    void stampKeptOnceOldEnough()
+    {
+        QFETCH(qint64, secondsSinceChange);
+        QFETCH(bool, valid);
+        const FolderStamp before = folderStamp(dir.path());
+        QVERIFY(before.valid);
+        const qint64 changed = std::max(before.modifiedSeconds, before.changedSeconds);
+        const FolderFiles files =
+            listFolder(dir.path(), kDefaultMask, [&] { return changed + secondsSinceChange; });
+        QCOMPARE(files.stamp.valid, valid);
+        if (valid)
+            QCOMPARE(files.stamp, before);
+    }
+
     // The listing is in the collator's order without regard to case, names
     // the collator finds equal in the order they came, in the C locale and
     // in a locale of its own collation, whatever order the folder gives.

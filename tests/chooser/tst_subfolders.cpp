@@ -19,12 +19,9 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestSubfolders : public QObject
+class TestSubfolders : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     void writeSite()
     {
@@ -56,18 +53,14 @@ class TestSubfolders : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         writeSite();
         // The main window stays hidden, so that the mouse is over the chooser.
-        QVERIFY(startWindows(prompter, false));
+        QVERIFY(startWindows(false));
         QVERIFY(Form2->openFolder(site->path()));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // Off at start, and off the load is the folder's alone.
     void offTakesTheFolderAlone()
@@ -134,9 +127,9 @@ private Q_SLOTS:
         Form1->selectFilesbuttonClick();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         QTest::mouseMove(Form2->BitBtn1, Form2->BitBtn1->rect().center());
-        QTRY_COMPARE(Form1->Panel2->text(), hintOf(Form2->BitBtn1));
+        QTRY_COMPARE(Form1->Panel2->text(), ui::hintOf(Form2->BitBtn1));
         QTest::mouseMove(Form2->SubfoldersCheckBox, Form2->SubfoldersCheckBox->rect().center());
-        QTRY_COMPARE(Form1->Panel2->text(), hintOf(Form2->SubfoldersCheckBox));
+        QTRY_COMPARE(Form1->Panel2->text(), ui::hintOf(Form2->SubfoldersCheckBox));
         QVERIFY(Form1->Panel2->text().contains(QLatin1String("every folder below")));
         QCOMPARE(Form2->SubfoldersCheckBox->toolTip(), Form1->Panel2->text());
     }

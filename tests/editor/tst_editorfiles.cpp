@@ -28,12 +28,9 @@ const QString kSaveNowOnClosing = QStringLiteral("File  has changed. Save now?")
 } // namespace
 
 // The editor's file commands and the modified-file prompt.
-class TestEditorFiles : public QObject
+class TestEditorFiles : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     // Opens the file through the editor's open dialog.
     void openInEditor(const QString &path)
@@ -55,15 +52,11 @@ class TestEditorFiles : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter, false));
+        makeSite();
+        QVERIFY(startWindows(false));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void modifiedFilePrompt_data()
     {

@@ -96,12 +96,9 @@ QString longText()
 
 // The editor's tools as a user reaches them: through its menus, its keys and
 // its dialogs.
-class TestEditorTools : public QObject
+class TestEditorTools : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     QString lineShown() const { return Form3->StatusBar1Panels[0]->text(); }
     QString columnShown() const { return Form3->StatusBar1Panels[1]->text(); }
@@ -117,15 +114,11 @@ class TestEditorTools : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // The Edit menu and the pane's pop-up run the same commands.
     void clipboardAndUndo_data()

@@ -28,12 +28,9 @@ using platform::Answer;
 
 // The editor window: its entries, its keys, and the closing sequence that
 // hands back to the main window.
-class TestEditorWindow : public QObject
+class TestEditorWindow : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     // Pages a and b in the main window's lists, b selected and shown.
     void showSecondPage(QString &a, QString &b)
@@ -50,15 +47,11 @@ class TestEditorWindow : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     // Larger, the text pane takes the room; down to the minimum nothing in
     // the tool strip or the status bar overlaps or is clipped.
@@ -115,7 +108,8 @@ private Q_SLOTS:
         QCOMPARE(Form3->SpeedButton2->toolTip(), QStringLiteral("Save the file"));
         QCOMPARE(Form3->SpeedButton9->toolTip(),
                  QStringLiteral("Open File in the Default Browser."));
-        QCOMPARE(hintOf(Form3->SpeedButton9), QStringLiteral("Open File in the Default Browser."));
+        QCOMPARE(ui::hintOf(Form3->SpeedButton9),
+                 QStringLiteral("Open File in the Default Browser."));
         QStringList panels;
         for (const QLabel *panel : Form3->StatusBar1Panels)
             panels << panel->text();

@@ -6,14 +6,14 @@
 #include "fuzzinput.h"
 #include "launchcheck.h"
 
-#include "help/classesroot.h"
 #include "help/programassociation.h"
+#include "platform/classesroot.h"
 
 #include <QHash>
 
 namespace {
 
-class OneCommandRoot : public help::ClassesRoot
+class OneCommandRoot : public platform::ClassesRoot
 {
 public:
     explicit OneCommandRoot(QHash<QString, QString> values)

@@ -17,11 +17,10 @@
 // On a real X display, with the desktop's own opener: the pages and
 // addresses reach a recording program that the desktop has as its default
 // browser, each as one argument.
-class TestDesktopOpen : public QObject
+class TestDesktopOpen : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
     std::unique_ptr<XdgTree> tree;
 
     void showModal(QWidget *box, const std::function<void()> &whileShown)
@@ -57,12 +56,12 @@ private Q_SLOTS:
                     "[Default Applications]\ntext/html=recorder.desktop\n"
                     "x-scheme-handler/http=recorder.desktop\n");
         XdgTree::set("RECORD_FILE", tree->recordFile());
-        QVERIFY(startWindows(prompter));
+        QVERIFY(startWindows());
     }
 
     void cleanup()
     {
-        endWindows(prompter);
+        endWindows();
         tree.reset();
     }
 

@@ -2,7 +2,7 @@
 #include "app/tform1.h"
 #include "editor/tform3.h"
 #include "fakeclassesroot.h"
-#include "help/defaultprogram.h"
+#include "fakeprogramstarter.h"
 #include "help/desktopassociations.h"
 #include "help/tform5.h"
 #include "help/tokrightdlg.h"
@@ -115,12 +115,10 @@ void doubleClick(QWidget *widget)
 
 // The About box with its feedback mail, Useful Links, and the editor's
 // browser button, as a user works them.
-class TestHelpWindows : public QObject
+class TestHelpWindows : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     std::unique_ptr<XdgTree> tree;
     UrlRecorder desktop;
 
@@ -141,9 +139,9 @@ private Q_SLOTS:
     void init()
     {
         tree = std::make_unique<XdgTree>();
-        site = std::make_unique<TestSite>();
+        makeSite();
         QVERIFY(QDir::setCurrent(site->path()));
-        QVERIFY(startWindows(prompter));
+        QVERIFY(startWindows());
         desktop.opened.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &desktop, "open");
@@ -153,8 +151,7 @@ private Q_SLOTS:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        endWindows(prompter);
-        site.reset();
+        endWindows();
         tree.reset();
     }
 
@@ -334,17 +331,11 @@ private Q_SLOTS:
     void anUnreadableAssociationIsAnError()
     {
         const FakeClassesRoot root({QStringLiteral(".htm\\shell\\open\\command!")});
-        QList<help::Launch> started;
-        help::useClassesRoot(&root);
-        help::useProgramStarter([&](const help::Launch &launch) {
-            started << launch;
-            return true;
-        });
+        FakeProgramStarter starter;
+        QVERIFY(restartWindows({.classesRoot = &root, .programStarter = &starter}));
         prompter.expectError(QStringLiteral("Invalid data type for ''"));
         OKRightDlg->Edit1DblClick();
-        help::useClassesRoot(nullptr);
-        help::useProgramStarter({});
-        QVERIFY(started.isEmpty());
+        QVERIFY(starter.started.isEmpty());
     }
 
     void theMailHolderCarriesTheMail()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/defaultprogram.h"
 #include "help/desktopassociations.h"
+#include "platform/programstart.h"
 #include "xdgtree.h"
 
 #include <QDir>
@@ -51,7 +52,8 @@ private Q_SLOTS:
         // Nothing the argument holds may run in the folder it is started in.
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(tree.path(QString())));
-        help::openWithDefaultProgram(help::DesktopClassesRoot(), QStringLiteral("htm"), argument);
+        help::openWithDefaultProgram(help::DesktopClassesRoot(), platform::detachedProgramStarter(),
+                                     QStringLiteral("htm"), argument);
         const auto recorded = tree.recorded();
         QDir::setCurrent(previous);
         QVERIFY2(recorded, "the recording program did not run");
@@ -75,7 +77,8 @@ private Q_SLOTS:
         XdgTree::set("PATH",
                      QFileInfo(terminal).path() + QLatin1Char(':') + QString::fromLocal8Bit(path));
         const QString page = QStringLiteral("/srv/a page; $(id).htm");
-        help::openWithDefaultProgram(help::DesktopClassesRoot(), QStringLiteral("htm"), page);
+        help::openWithDefaultProgram(help::DesktopClassesRoot(), platform::detachedProgramStarter(),
+                                     QStringLiteral("htm"), page);
         const auto recorded = tree.recorded();
         qputenv("PATH", path);
         QVERIFY2(recorded, "the terminal emulator did not run");
@@ -102,8 +105,8 @@ private Q_SLOTS:
                             XdgTree::execQuoted(tree.path("bin/no such browser")) + " %u");
         }
         // It returns at once and reports nothing.
-        help::openWithDefaultProgram(help::DesktopClassesRoot(), QStringLiteral("htm"),
-                                     QStringLiteral("a.htm"));
+        help::openWithDefaultProgram(help::DesktopClassesRoot(), platform::detachedProgramStarter(),
+                                     QStringLiteral("htm"), QStringLiteral("a.htm"));
         QCOMPARE(tree.recorded(300), std::nullopt);
     }
 };

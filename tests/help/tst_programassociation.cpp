@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakeclassesroot.h"
+#include "fakeprogramstarter.h"
 #include "help/commandline.h"
 #include "help/defaultprogram.h"
 #include "help/programassociation.h"
@@ -293,17 +294,12 @@ private Q_SLOTS:
 
     void openWithDefaultProgramStartsThroughTheHandedStarter()
     {
-        QList<Launch> started;
-        help::useProgramStarter([&](const Launch &launch) {
-            started << launch;
-            return false; // a start that fails is not reported
-        });
+        FakeProgramStarter starter(false); // a start that fails is not reported
         const FakeClassesRoot root({typeKey + "=htmlfile", classCommandKey + "=browser %u"});
-        help::openWithDefaultProgram(root, QStringLiteral("htm"), QStringLiteral("a.htm"));
-        help::openWithDefaultProgram(FakeClassesRoot(), QStringLiteral("htm"),
+        help::openWithDefaultProgram(root, starter, QStringLiteral("htm"), QStringLiteral("a.htm"));
+        help::openWithDefaultProgram(FakeClassesRoot(), starter, QStringLiteral("htm"),
                                      QStringLiteral("b.htm"));
-        help::useProgramStarter({});
-        QCOMPARE(started, QList<Launch>({Launch{"browser", {"a.htm"}}}));
+        QCOMPARE(starter.started, QList<Launch>({Launch{"browser", {"a.htm"}}}));
     }
 };
 

@@ -36,12 +36,10 @@ const QString kEnd = QStringLiteral("Find has reached the end of the page.");
 // Find and replace through the dialogs, in the preview pane of the main
 // window and in the editor's pane. Most cases run in both windows: the
 // `editor` column says which.
-class TestFindReplace : public QObject
+class TestFindReplace : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     bool editor = false;
 
     QWidget *window() const { return editor ? static_cast<QWidget *>(Form3) : Form1; }
@@ -143,15 +141,11 @@ class TestFindReplace : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void dialogsStartAsTheirWindowWantsThem_data()
     {

@@ -33,11 +33,10 @@ QString refusal(qsizetype length)
 
 // Every way an edit can make a line too long to show, in the preview pane and
 // in the editor: refused in the error box, the pane's text as it was.
-class TestLongLineEdits : public QObject
+class TestLongLineEdits : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
     bool editor = false;
 
     QPlainTextEdit *pane() const { return editor ? Form3->RichEdit1 : Form1->RichEdit2; }
@@ -78,8 +77,8 @@ class TestLongLineEdits : public QObject
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(startWindows(prompter)); }
-    void cleanup() { endWindows(prompter); }
+    void init() { QVERIFY(startWindows()); }
+    void cleanup() { endWindows(); }
 
     void editsRefused_data()
     {

@@ -37,12 +37,9 @@ QByteArray fixture(const QString &name)
 } // namespace
 
 // The preview pane of the selected page and the two ways into the editor.
-class TestPreviewPane : public QObject
+class TestPreviewPane : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     void setLists(const QStringList &pages)
     {
@@ -83,15 +80,11 @@ class TestPreviewPane : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void pageWithBareLineFeedsIsWrittenBackWithCrLf()
     {

@@ -23,12 +23,9 @@
 using platform::Answer;
 
 // Saving the project as l1 and l2 in the current directory, and loading it.
-class TestProjectFiles : public QObject
+class TestProjectFiles : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     QString l1() const { return site->file(QStringLiteral("l1")); }
     QString l2() const { return site->file(QStringLiteral("l2")); }
@@ -70,16 +67,12 @@ class TestProjectFiles : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         QDir::setCurrent(site->path());
-        QVERIFY(startWindows(prompter));
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void saveAndLoadAgain()
     {

@@ -25,12 +25,9 @@
 using platform::Answer;
 
 // The page list and the description list, taken in by the directory chooser.
-class TestProjectList : public QObject
+class TestProjectList : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     QString page(const QString &name) const { return site->file(name); }
 
@@ -50,19 +47,15 @@ class TestProjectList : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         site->write(QStringLiteral("index.htm"), "<title>Home</title>\r\nline two");
         site->write(QStringLiteral("b.html"), "unix\nlines\n");
         site->write(QStringLiteral("notes.txt"), "not a page");
         site->write(QStringLiteral(".hidden.htm"), "hidden");
-        QVERIFY(startWindows(prompter));
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void directoryLoadTakesEveryListedFile()
     {

@@ -20,6 +20,7 @@
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
+#include "ui/qtprompter.h"
 #include "wizard/twizardform.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ int main(int argc, char **argv)
     TestSite site;
     writeSite(site);
     ScriptedPrompter prompter;
-    createForms(&prompter);
+    createForms({.prompter = &prompter});
     Form1->show();
     save(Form1, QStringLiteral("main-start"));
 
@@ -190,7 +191,7 @@ int main(int argc, char **argv)
     });
     Form1->OpenFileForEditingButtonClick();
 
-    platform::Prompter &real = platform::defaultPrompter();
+    platform::Prompter &real = ui::defaultPrompter();
     saveDialog(QStringLiteral("font-dialog"), [&] {
         QFont font = Form3->RichEdit1->font();
         QColor color(Qt::black);

@@ -12,7 +12,7 @@
 // How the tests reach the windows as a user does.
 
 // A click on the middle of a row of the list, which selects it.
-inline void clickRow(ListBox *list, int row)
+inline void clickRow(ui::ListBox *list, int row)
 {
     QVERIFY(row >= 0 && row < list->count());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->rowRect(row).center());

@@ -49,12 +49,10 @@ void click(QPushButton *button)
 
 } // namespace
 
-class TestWizard : public QObject
+class TestWizard : public WindowsTest
 {
     Q_OBJECT
 
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
     // The chooser and the wizard start where the program starts: here.
     QString startFolder;
 
@@ -111,7 +109,7 @@ class TestWizard : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
+        makeSite();
         site->write(QStringLiteral("b.htm"), "<html><head><title>Beta</title></head></html>\n");
         site->write(QStringLiteral("A.html"), "<html><head><title>Alpha</title></head></html>\n");
         site->write(QStringLiteral("c.shtml"), "<title>Gamma</title>\n");
@@ -124,14 +122,10 @@ private Q_SLOTS:
         QDir(sitePath()).mkdir(QStringLiteral("folder.htm"));
         startFolder = sitePath(QStringLiteral("news"));
         QDir::setCurrent(startFolder);
-        QVERIFY(startWindows(prompter, false));
+        QVERIFY(startWindows(false));
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void controlsAtStart()
     {
@@ -556,6 +550,9 @@ private Q_SLOTS:
                                        << "file.txt/out.htm";
         QTest::newRow("a folder's name") << "folder.htm"
                                          << "folder.htm";
+        // Nothing named after the separator: no hidden ".htm" inside the folder.
+        QTest::newRow("a folder and a separator") << "folder.htm/"
+                                                  << "folder.htm/";
     }
 
     void aNameThatCannotBeCreatedKeepsTheWizardOpen()
@@ -573,6 +570,7 @@ private Q_SLOTS:
             click(WizardForm->BitBtn4);
         });
         QCOMPARE(Form2->folder(), startFolder);
+        QCOMPARE(TestSite::entries(sitePath("folder.htm")), QStringList());
     }
 
     void anEmptyNameIsRefused_data()

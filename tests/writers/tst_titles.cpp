@@ -20,12 +20,9 @@ using Pages = QList<QPair<QString, QByteArray>>; // file name, bytes
 
 // The three title commands of the main window, driven through its buttons
 // and menus.
-class TestTitles : public QObject
+class TestTitles : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     // Writes the pages and puts them into the project, each with an old
     // description; returns their full paths.
@@ -67,15 +64,11 @@ class TestTitles : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void allPagesTakeTheirTitles()
     {

@@ -125,12 +125,9 @@ QStringList scratchLines()
 Q_DECLARE_METATYPE(Writer)
 
 // The code writers, run from the main window's buttons and menu entries.
-class TestWriters : public QObject
+class TestWriters : public WindowsTest
 {
     Q_OBJECT
-
-    ScriptedPrompter prompter;
-    std::unique_ptr<TestSite> site;
 
     QString tempFile() const { return site->file(QStringLiteral("1.tmp")); }
 
@@ -170,15 +167,11 @@ class TestWriters : public QObject
 private Q_SLOTS:
     void init()
     {
-        site = std::make_unique<TestSite>();
-        QVERIFY(startWindows(prompter));
+        makeSite();
+        QVERIFY(startWindows());
     }
 
-    void cleanup()
-    {
-        endWindows(prompter);
-        site.reset();
-    }
+    void cleanup() { endWindows(); }
 
     void everyEntryWritesItsCode_data()
     {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace help {
+namespace platform {
 
 // The read-only store of file types and the programs that open them, as the
 // default program lookup sees it: every key has at most one default value.
@@ -33,6 +33,6 @@ QString entryFileKey(const QString &fileClass);   // "<class>\DesktopFile"
 QString terminalKey(const QString &fileClass);    // "<class>\Terminal": "true" or "false"
 
 // A default value that is neither text nor expandable text.
-platform::PlatformError invalidDataType();
+PlatformError invalidDataType();
 
-} // namespace help
+} // namespace platform

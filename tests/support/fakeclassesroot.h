@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "help/classesroot.h"
+#include "platform/classesroot.h"
 
 #include <QHash>
 #include <QStringList>
@@ -9,7 +9,7 @@
 // A classes root written by the test: "key=value" sets a default value,
 // "key" makes a key without one, "key!" a key whose value is no text. Every
 // key read is noted, in order.
-class FakeClassesRoot : public help::ClassesRoot
+class FakeClassesRoot : public platform::ClassesRoot
 {
 public:
     explicit FakeClassesRoot(const QStringList &keys = {})
@@ -29,7 +29,7 @@ public:
     {
         reads << key;
         if (invalid_.contains(key))
-            throw help::invalidDataType();
+            throw platform::invalidDataType();
         const auto value = values_.constFind(key);
         return value == values_.constEnd() ? std::nullopt : std::optional<QString>(*value);
     }

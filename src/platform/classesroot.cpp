@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/classesroot.h"
+#include "platform/classesroot.h"
 
-namespace help {
+namespace platform {
 
 std::optional<QString> readDefaultValue(const ClassesRoot &root, const QString &key)
 {
@@ -39,9 +39,9 @@ QString terminalKey(const QString &fileClass)
     return fileClass + QLatin1String("\\Terminal");
 }
 
-platform::PlatformError invalidDataType()
+PlatformError invalidDataType()
 {
-    return platform::PlatformError(QStringLiteral("Invalid data type for ''"));
+    return PlatformError(QStringLiteral("Invalid data type for ''"));
 }
 
-} // namespace help
+} // namespace platform

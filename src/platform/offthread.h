@@ -13,9 +13,9 @@
 // hold for every use:
 //
 // - Progress: the caller alone hears of it. Outcomes are handed to the
-//   caller, on its own thread, one by one in the list's order, and while it
-//   waits for the next one it is called back (`whileWaiting`, every 25 ms or
-//   so) on its own thread; no work on another thread ever calls the caller.
+//   caller, on its own thread, one by one in the list's order; work aside
+//   calls the caller back while it waits (`whileWaiting`, every 25 ms or so)
+//   on its own thread. No work on another thread ever calls the caller.
 // - Failures: what an item's work throws is rethrown on the caller when it
 //   comes to that item, after every piece of work started has ended; the
 //   items before it have been handed over, none after it. So the first
@@ -114,8 +114,7 @@ template <typename Make> decltype(auto) makeItem(Make &make, qsizetype index, By
 // thread, in order. `take` may return false to stop there: no more outcomes
 // are handed over, and inOrder returns once the threads have ended.
 template <typename Make, typename Take>
-void inOrder(qsizetype count, Make &&make, Take &&take, const AheadLimits &limits = {},
-             const std::function<void()> &whileWaiting = {})
+void inOrder(qsizetype count, Make &&make, Take &&take, const AheadLimits &limits = {})
 {
     if (count <= 0)
         return;
@@ -128,7 +127,7 @@ void inOrder(qsizetype count, Make &&make, Take &&take, const AheadLimits &limit
         outcomes[size_t(index % slotCount)].emplace(detail::makeItem(make, index, bytes));
     });
     for (qsizetype i = 0; i < count; ++i) {
-        run.waitFor(i, whileWaiting);
+        run.waitFor(i, {});
         std::optional<Outcome> &slot = outcomes[size_t(i % slotCount)];
         Outcome outcome = std::move(*slot);
         slot.reset();

@@ -40,41 +40,13 @@
 
 namespace {
 
-struct Step
-{
-    double ms = 0;
-    qint64 longestWaitMs = 0;
-};
+using bench::Step;
 
 // Runs a step from the event loop, up to its first picture, and measures
 // its time and the longest the event loop waited meanwhile.
 Step runStep(QPlainTextEdit *pane, const std::function<void()> &step)
 {
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.elapsed());
-        sinceTick.restart();
-    });
-    QEventLoop loop;
-    QElapsedTimer timer;
-    Step measured;
-    QTimer::singleShot(0, [&] {
-        ticker.start();
-        sinceTick.start();
-        timer.start();
-        step();
-        QCoreApplication::processEvents();
-        pane->viewport()->repaint();
-        measured.ms = double(timer.nsecsElapsed()) / 1e6;
-        longest = std::max(longest, sinceTick.elapsed());
-        loop.quit();
-    });
-    loop.exec();
-    measured.longestWaitMs = longest;
-    return measured;
+    return bench::runStep(step, [pane] { pane->viewport()->repaint(); });
 }
 
 // The median time and the longest wait of `runs` runs of a step.

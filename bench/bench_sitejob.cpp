@@ -12,6 +12,7 @@
 //   bench_sitejob startup       the windows made and the main one shown
 #include "app/forms.h"
 #include "app/tform1.h"
+#include "benchsupport.h"
 #include "chooser/tform2.h"
 #include "consoleprompter.h"
 #include "editor/tform3.h"
@@ -39,43 +40,8 @@ double peakMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-// Runs a step from the event loop and measures it: its time, and the longest
-// the event loop waited meanwhile.
-struct Step
-{
-    double seconds = 0;
-    qint64 longestWaitMs = 0;
-};
-
-Step runStep(const std::function<void()> &step)
-{
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer ticker;
-    ticker.setInterval(10);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.elapsed());
-        sinceTick.restart();
-    });
-    QEventLoop loop;
-    QElapsedTimer timer;
-    Step measured;
-    QTimer::singleShot(0, [&] {
-        ticker.start();
-        sinceTick.start();
-        timer.start();
-        step();
-        // What the step left for the event loop (laying out and painting
-        // what it changed) is part of it.
-        QCoreApplication::processEvents();
-        measured.seconds = double(timer.nsecsElapsed()) / 1e9;
-        longest = std::max(longest, sinceTick.elapsed());
-        loop.quit();
-    });
-    loop.exec();
-    measured.longestWaitMs = longest;
-    return measured;
-}
+using bench::runStep;
+using bench::Step;
 
 int siteJob(const QString &folder)
 {
@@ -99,15 +65,15 @@ int siteJob(const QString &folder)
     double total = 0;
     qint64 gap = 0;
     for (const Step &step : steps) {
-        total += step.seconds;
+        total += step.seconds();
         gap = std::max(gap, step.longestWaitMs);
     }
     std::printf(
         "pages=%d open=%.3f load=%.3f titles=%.3f toc=%.3f job=%.3f "
         "gap_open=%lld gap_load=%lld gap_titles=%lld gap_toc=%lld gap=%lld rss=%.0f "
         "code=%lld\n",
-        int(Form1->ListBox1->count()), open.seconds, load.seconds, titles.seconds, toc.seconds,
-        total, static_cast<long long>(open.longestWaitMs),
+        int(Form1->ListBox1->count()), open.seconds(), load.seconds(), titles.seconds(),
+        toc.seconds(), total, static_cast<long long>(open.longestWaitMs),
         static_cast<long long>(load.longestWaitMs), static_cast<long long>(titles.longestWaitMs),
         static_cast<long long>(toc.longestWaitMs), static_cast<long long>(gap), peakMegabytes(),
         static_cast<long long>(Form1->RichEdit1->document()->characterCount()));
@@ -131,7 +97,7 @@ int pageJob(const QString &path)
     std::printf(
         "preview_open=%.3f preview_save=%.3f editor_open=%.3f editor_save=%.3f "
         "gap=%lld rss=%.0f\n",
-        previewOpen.seconds, previewSave.seconds, editorOpen.seconds, editorSave.seconds,
+        previewOpen.seconds(), previewSave.seconds(), editorOpen.seconds(), editorSave.seconds(),
         static_cast<long long>(std::max({previewOpen.longestWaitMs, previewSave.longestWaitMs,
                                          editorOpen.longestWaitMs, editorSave.longestWaitMs})),
         peakMegabytes());

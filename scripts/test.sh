@@ -4,8 +4,9 @@
 # check of the layers, the licence line and the clang-format form of every
 # source file, once in a plain debug build (with clang-tidy over its sources),
 # once under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-# the fuzz targets briefly, and the generated code in a headless browser. Each
-# build has its own folder, and in each a compiler warning is an error.
+# once under ThreadSanitizer, the fuzz targets briefly, and the generated code
+# in a headless browser. Each build has its own folder, and in each a compiler
+# warning is an error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh $(cat scripts/packages.txt)
@@ -26,6 +27,14 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_SANITIZE=ON -DZ
   -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 (cd build-sanitize && ctest --output-on-failure --no-tests=error -j"$jobs")
+
+# The same tests under ThreadSanitizer: any report fails its test
+# (tests/CMakeLists.txt sets the options; tests/support/tsan-qt.supp leaves
+# out what Qt's own libraries do, and says why).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DZEPHRANE_TSAN=ON -DZEPHRANE_WERROR=ON \
+  -DZEPHRANE_TESTS=ON -DZEPHRANE_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs"
+(cd build-tsan && ctest --output-on-failure --no-tests=error -j"$jobs")
 
 # Every parser of outside input under libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer: each target's seed corpus, then 20 s of new

@@ -118,7 +118,6 @@ void TForm1::takeTitlesOfAllPages()
         }
     };
     const writers::AllTitles result = writers::takeAllTitles(pages, ListBox2->entries(), progress);
-    ui::handBackFreedMemory();
     ListBox2->updateEntries(result.descriptions);
     if (result.failure) {
         if (result.latestTitle)

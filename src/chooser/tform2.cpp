@@ -31,9 +31,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <future>
-#include <system_error>
-
 TForm2 *Form2 = nullptr;
 
 using ui::named;
@@ -51,16 +48,13 @@ bool isProgramName(const QString &name)
     return false;
 }
 
-// Lists a folder's files on another thread, from now on.
-std::future<chooser::FolderFiles> startListing(const QString &folder, const QString &mask,
-                                               const platform::WallClock &clock)
+// Lists a folder's files on another thread, from now on; the listing is
+// taken when it is shown.
+platform::Aside<chooser::FolderFiles> startListing(const QString &folder, const QString &mask,
+                                                   const platform::WallClock &clock)
 {
-    auto work = [folder, mask, clock] { return chooser::listFolder(folder, mask, clock); };
-    try {
-        return std::async(std::launch::async, work);
-    } catch (const std::system_error &) {
-        return std::async(std::launch::deferred, work); // no thread to be had: listed when asked
-    }
+    return platform::Aside<chooser::FolderFiles>(
+        [folder, mask, clock] { return chooser::listFolder(folder, mask, clock); });
 }
 
 } // namespace
@@ -239,15 +233,16 @@ void TForm2::showFolderLabel()
 void TForm2::readFileList()
 {
     platform::changeCurrentDirectory(folder_);
-    showListing(startListing(folder_, mask_, tools_.clock));
+    FolderListing listing = startListing(folder_, mask_, tools_.clock);
+    showListing(listing);
 }
 
-void TForm2::showListing(std::future<chooser::FolderFiles> listing)
+void TForm2::showListing(FolderListing &listing)
 {
     FilDlg->setNames({});
     listed_ = {};
     // A large folder takes a while to list: the window repaints meanwhile.
-    const chooser::FolderFiles files = ui::whileRepainting([&listing] { return listing.get(); });
+    const chooser::FolderFiles files = listing.take(ui::repaintWhileWaiting);
     // The list shows the listing's own names, shared, not copied.
     FilDlg->setNames(files.names);
     listedFolder_ = folder_;
@@ -275,9 +270,9 @@ bool TForm2::openFolder(const QString &path)
         folder_ = QDir::toNativeSeparators(platform::currentDirectory());
         // Both lists read the whole folder: the files are listed on another
         // thread while the folder list is filled.
-        std::future<chooser::FolderFiles> listing = startListing(folder_, mask_, tools_.clock);
+        FolderListing listing = startListing(folder_, mask_, tools_.clock);
         rebuildFolderList();
-        showListing(std::move(listing));
+        showListing(listing);
         showFolderLabel();
         fillDrives();
         DirectoryListBox1Change();

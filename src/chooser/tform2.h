@@ -2,12 +2,11 @@
 #pragma once
 
 #include "chooser/folderlisting.h"
+#include "platform/offthread.h"
 #include "ui/windowtools.h"
 
 #include <QDialog>
 #include <QString>
-
-#include <future>
 
 class QAction;
 class QCheckBox;
@@ -85,7 +84,8 @@ private:
     void layOutControls();
     void rebuildFolderList();
     // Shows the files of a listing under way, and keeps what it listed.
-    void showListing(std::future<chooser::FolderFiles> listing);
+    using FolderListing = platform::Aside<chooser::FolderFiles>;
+    void showListing(FolderListing &listing);
     void fillDrives();
     void showFolderLabel();
     void fileSelected();

@@ -1,35 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/offthread.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 
-#include <chrono>
-#include <future>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace ui {
-
-// What work on other threads made and let go stays with those threads' own
-// heaps, which the window's thread does not reuse: handed back to the system,
-// it does not add to the memory of what follows.
-inline void handBackFreedMemory()
-{
-#ifdef __GLIBC__
-    ::malloc_trim(0);
-#endif
-}
 
 // Lets the window repaint now and then during long work on the window's own
 // thread; input waits until the work is done.
@@ -121,26 +105,20 @@ private:
     bool delivered_ = false;
 };
 
+// What the window's thread does while it waits for work on another thread:
+// the window repaints, and input waits in the window system's queue.
+inline void repaintWhileWaiting()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 // Runs work that touches no window on another thread and lets the window
 // repaint meanwhile; input waits until the work is done, so that no other
 // command runs in the middle of it. Gives the work's result, or throws what
-// it threw.
+// it threw. Without a thread to be had the work is done here.
 template <typename Work> auto whileRepainting(Work &&work) -> decltype(work())
 {
-    std::packaged_task<decltype(work())()> task(std::forward<Work>(work));
-    auto result = task.get_future();
-    std::thread worker;
-    try {
-        worker = std::thread([&task] { task(); });
-    } catch (const std::system_error &) {
-        task(); // no thread to be had: the work is done here
-    }
-    while (result.wait_for(std::chrono::milliseconds(25)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (worker.joinable())
-        worker.join();
-    handBackFreedMemory();
-    return result.get();
+    return platform::aside(std::forward<Work>(work), repaintWhileWaiting);
 }
 
 } // namespace ui

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "writers/codelines.h"
 
+#include "platform/offthread.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
-#include <exception>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace writers {
 
@@ -15,51 +12,10 @@ namespace {
 
 const QChar kQuote = QLatin1Char('"');
 
-// Runs `work(from, to)` over the rows [0, count) in a few slices on several
-// threads when there are many rows: a large project has a line per page.
-void inSlices(qsizetype count, const std::function<void(qsizetype, qsizetype)> &work)
-{
-    constexpr qsizetype rowsPerSlice = 4096;
-    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
-    const qsizetype slices =
-        std::clamp<qsizetype>(count / rowsPerSlice, 1, std::min<qsizetype>(cores, 16));
-    const qsizetype sliceSize = (count + slices - 1) / slices;
-    std::vector<std::exception_ptr> failures(size_t(slices), nullptr);
-    std::vector<std::thread> helpers;
-    std::exception_ptr startFailure;
-    qsizetype from = 0;
-    try {
-        helpers.reserve(size_t(slices));
-        for (; slices > 1 && from + sliceSize < count; from += sliceSize)
-            helpers.emplace_back([&work, &failure = failures[helpers.size()], from, sliceSize] {
-                try {
-                    work(from, from + sliceSize);
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            });
-    } catch (const std::system_error &) {
-        // No more threads to be had: this one does the rest.
-    } catch (...) {
-        // No memory for another thread: the work fails, once the threads
-        // started have ended.
-        startFailure = std::current_exception();
-    }
-    if (!startFailure) {
-        try {
-            work(from, count);
-        } catch (...) {
-            failures.back() = std::current_exception();
-        }
-    }
-    for (std::thread &helper : helpers)
-        helper.join();
-    if (startFailure)
-        std::rethrow_exception(startFailure);
-    for (const std::exception_ptr &failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
-}
+// A large project has a line per page: the lines are made on several
+// threads, in chunks of many, and taken in order; a small one's here.
+constexpr platform::AheadLimits kLinesAhead{
+    .items = 1 << 16, .bytes = 0, .chunk = 4096, .perThread = 4096};
 
 // Replaces each page entry of the scratch list by `lineOf(page, description)`
 // in order, stopping at the first page without a description. `lineOf` is
@@ -71,11 +27,9 @@ ScratchList bodyOf(const QStringList &pages, const QStringList &descriptions,
     const qsizetype described = std::min(pages.size(), descriptions.size());
     if (described < pages.size())
         scratch.missingDescription = described;
-    QString *lines = scratch.lines.data(); // detached here, before the threads
-    inSlices(described, [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            lines[i] = lineOf(pages[i], descriptions[i]);
-    });
+    platform::inOrder(
+        described, [&](qsizetype i) { return lineOf(pages[i], descriptions[i]); },
+        [&](qsizetype i, QString &&line) { scratch.lines[i] = std::move(line); }, kLinesAhead);
     return scratch;
 }
 
@@ -231,12 +185,14 @@ ScratchList menuBody(const QStringList &pages, const QStringList &descriptions,
 
 QStringList arrayAddressBody(const QStringList &pages, const QString &basePath, PathStyle style)
 {
-    QStringList elements(pages.size());
-    QString *element = elements.data();
-    inSlices(pages.size(), [&](qsizetype from, qsizetype to) {
-        for (qsizetype i = from; i < to; ++i)
-            element[i] = arrayElement(linkPath(basePath, pages[i], style), i == pages.size() - 1);
-    });
+    QStringList elements;
+    elements.reserve(pages.size());
+    platform::inOrder(
+        pages.size(),
+        [&](qsizetype i) {
+            return arrayElement(linkPath(basePath, pages[i], style), i == pages.size() - 1);
+        },
+        [&](qsizetype, QString &&element) { elements.append(std::move(element)); }, kLinesAhead);
     return elements;
 }
 

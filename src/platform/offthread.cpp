@@ -125,7 +125,7 @@ public:
     explicit ItemBytes(SharedBytes &shared)
         : shared_(shared)
     {}
-    ~ItemBytes()
+    ~ItemBytes() override
     {
         if (held_ > 0)
             shared_.letGo(held_);

@@ -61,10 +61,8 @@ struct AheadLimits
 class BytesHeld
 {
 public:
+    virtual ~BytesHeld() = default;
     virtual void hold(qint64 bytes) = 0;
-
-protected:
-    ~BytesHeld() = default;
 };
 
 namespace detail {
@@ -160,6 +158,11 @@ public:
             }
         });
     }
+    Aside(const Aside &) = delete;
+    Aside(Aside &&) = delete;
+    Aside &operator=(const Aside &) = delete;
+    Aside &operator=(Aside &&) = delete;
+    ~Aside() = default;
 
     // Waits for the work, calling `whileWaiting` now and then, and gives its
     // result, or throws what it threw. Taken once.

@@ -196,16 +196,6 @@ QStringList arrayAddressBody(const QStringList &pages, const QString &basePath, 
     return elements;
 }
 
-QString joinedPaneText(const QString &headText, const QStringList &body, const QString &tailText)
-{
-    const QString bodyText = platform::joinListText(body);
-    PaneTextBuilder text(headText.size() + bodyText.size() + tailText.size());
-    text.append(headText);
-    text.append(bodyText);
-    text.append(tailText);
-    return text.take();
-}
-
 QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QStringView tailText)
 {
     PaneTextBuilder text(headText.size() + bodyText.size() + tailText.size() + 2);
@@ -225,11 +215,6 @@ QString arrayPaneTextOfListText(QStringView addressListText, const QStringList &
     }
     text += QLatin1String(")\n");
     return text;
-}
-
-QString arrayPaneText(const QStringList &addressElements, const QStringList &descriptions)
-{
-    return arrayPaneTextOfListText(platform::joinListText(addressElements), descriptions);
 }
 
 } // namespace writers

@@ -58,22 +58,18 @@ QStringList arrayAddressBody(const QStringList &pages, const QString &basePath, 
 // output pane's text is its lines, each followed by '\n', the last included,
 // and the file saved from it ends in CR LF.
 
-// The head text, the body lines and the tail text joined into the output
+// The head text, the body given as the text of a list file (its lines are
+// the lines splitListText gives) and the tail text joined into the output
 // pane's text: the head's lines, the body lines and the tail's lines, with no
 // blank line at either join, each line followed by '\n'.
-QString joinedPaneText(const QString &headText, const QStringList &body, const QString &tailText);
-// The same with the body given as the text of a list file (its lines are
-// the lines splitListText gives).
 QString joinedPaneTextOfListText(QStringView headText, QStringView bodyText, QStringView tailText);
 
 // The two arrays: "MyURLs=new Array(" followed on its line by the address
 // elements read back from the temporary file and ")" on a line of its own,
 // then "MyTitles=new Array(", a title element per description and ")", each
 // line followed by '\n'. With no pages the first array is
-// "MyURLs=new Array()" on one line.
-QString arrayPaneText(const QStringList &addressElements, const QStringList &descriptions);
-// The same with the address elements given as the text of a list file, as
-// the temporary file is read back.
+// "MyURLs=new Array()" on one line. The address elements come as the text
+// of a list file, as the temporary file is read back.
 QString arrayPaneTextOfListText(QStringView addressListText, const QStringList &descriptions);
 
 } // namespace writers

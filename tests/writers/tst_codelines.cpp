@@ -178,7 +178,8 @@ private Q_SLOTS:
     void joining()
     {
         QFETCH(QStringList, body);
-        const QString text = writers::joinedPaneText(head(), body, tail());
+        const QString text =
+            writers::joinedPaneTextOfListText(head(), platform::joinListText(body), tail());
         QVERIFY(text.endsWith(QLatin1String("</HTML>\n")));
         QCOMPARE(linesOf(text), QStringList({"<HTML>", "<!--start-->"}) + body +
                                     QStringList({"<!--end-->", "</HTML>"}));
@@ -206,11 +207,6 @@ private Q_SLOTS:
         };
         for (int round = 0; round < 20000; ++round) {
             const QString head = someText(), tail = someText(), bodyText = someText();
-            QStringList body;
-            for (int n = random.bounded(4); n > 0; --n)
-                body << someText();
-            const QString fromLines = writers::joinedPaneText(head, body, tail);
-            QCOMPARE(fromLines, splitAndJoin(head + platform::joinListText(body) + tail));
             // The body as a list file's text: its lines are what splitting it gives.
             const QString fromText = writers::joinedPaneTextOfListText(head, bodyText, tail);
             QCOMPARE(fromText,
@@ -255,7 +251,9 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         const QStringList addresses =
             writers::arrayAddressBody(pages, QStringLiteral("/site/"), PathStyle::Posix);
-        QCOMPARE(linesOf(writers::arrayPaneText(addresses, descriptions)), lines);
+        QCOMPARE(linesOf(writers::arrayPaneTextOfListText(platform::joinListText(addresses),
+                                                          descriptions)),
+                 lines);
     }
 
     void temporaryFileRoundTrip_data()

@@ -6,7 +6,8 @@ scripts/).
 
 Layers, from the bottom: platform; the rules (the files of project, writers,
 panes, chooser, editor, help and wizard that the core library builds); ui;
-the windows (the other files of those folders); app. A file includes only
+the windows (the other files of those folders); app. A file of app/ that the
+core library builds is one of the rules. A file includes only
 its own layer and the layers below, except that a window may include
 app/tform1.h to reach the main window. cli/ stands on the rules alone (and
 its own files).
@@ -46,6 +47,8 @@ def layer_of(path, core):
         return "platform"
     if folder in ("ui",):
         return "ui"
+    if folder == "app" and path in core:
+        return "rules"
     if folder == "app" or path == "main.cpp":
         return "app"
     if folder == "cli":

@@ -13,7 +13,8 @@ spec = importlib.util.spec_from_file_location("check_layers", SCRIPT)
 check_layers = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(check_layers)
 
-# A tree with one file in each layer; writers/rule.cpp is in the core library.
+# A tree with one file in each layer; writers/rule.cpp and app/table.cpp are
+# in the core library.
 TREE = {
     "platform/file.h": "",
     "writers/CMakeLists.txt": "target_sources(zephrane_core PRIVATE rule.cpp rule.h)\n"
@@ -22,8 +23,10 @@ TREE = {
     "writers/rule.cpp": "",
     "writers/window.cpp": "",
     "ui/shared.h": "",
+    "app/CMakeLists.txt": "target_sources(zephrane_core PRIVATE table.cpp)\n",
     "app/tform1.h": "",
     "app/start.cpp": "",
+    "app/table.cpp": "",
     "cli/tool.cpp": "",
     "help/version.cpp": "",
 }
@@ -49,6 +52,7 @@ class IncludeCheck(unittest.TestCase):
             ("writers/window.cpp", "window.moc"),  # its own moc file
             ("help/version.cpp", "programversionnumber.h"),  # generated for it
             ("cli/tool.cpp", "writers/rule.h"),
+            ("app/start.cpp", "app/table.cpp"),
         ]:
             with self.subTest(file=file, include=include):
                 self.assertEqual(self.problems(file, include), [])
@@ -76,6 +80,8 @@ class IncludeCheck(unittest.TestCase):
             ("platform/file.h", "writers/rule.h",
              "src/platform/file.h (platform) includes writers/rule.h (rules)"),
             ("cli/tool.cpp", "ui/shared.h", "src/cli/tool.cpp (cli) includes ui/shared.h (ui)"),
+            # a file of app/ in the core library is one of the rules
+            ("app/table.cpp", "ui/shared.h", "src/app/table.cpp (rules) includes ui/shared.h (ui)"),
         ]:
             with self.subTest(file=file, include=include):
                 self.assertEqual(self.problems(file, include), [problem])

@@ -4,6 +4,7 @@
 #include "chooser/tform2.h"
 #include "layoutcheck.h"
 #include "movableclock.h"
+#include "platform/trash.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
@@ -24,12 +25,31 @@
 
 using platform::Answer;
 
+namespace {
+
+// A trash that takes nothing: it notes what it was asked to take and says
+// why not.
+class RefusingTrash : public platform::Trash
+{
+public:
+    QString moveToTrash(const QString &path) override
+    {
+        asked << path;
+        return QStringLiteral("The trash is full");
+    }
+
+    QStringList asked;
+};
+
+} // namespace
+
 class TestChooser : public WindowsTest
 {
     Q_OBJECT
 
     QTemporaryDir dataHome;
     MovableClock clock;
+    RefusingTrash refusingTrash; // handed to the windows: lives as long as they do
 
     QStringList listed() const { return Form2->FilDlg->names(); }
 
@@ -328,6 +348,21 @@ private Q_SLOTS:
         QCOMPARE(listed(), QStringList{"b.html"});
         QCOMPARE(Form2->FilDlg->selectedRow(), -1); // b.html was not chosen
         QVERIFY(QFile::exists(dataHome.filePath(QStringLiteral("Trash/files/a.htm"))));
+    }
+
+    // Delete File sends the file to the trash the windows were handed, and
+    // what that trash answers is what the error box says.
+    void deleteFileGoesToTheTrashHandedIn()
+    {
+        refusingTrash.asked.clear();
+        QVERIFY(restartWindows({.trash = &refusingTrash, .clock = clock.clock()}, false));
+        QVERIFY(Form2->openFolder(site->path()));
+        selectFile(QStringLiteral("a.htm"));
+        const QString path = site->file(QStringLiteral("a.htm"));
+        prompter.answerConfirm(Answer::Yes).expectError(QStringLiteral("The trash is full."));
+        Form2->DeleteFile1->trigger();
+        QCOMPARE(refusingTrash.asked, QStringList{path});
+        QVERIFY(QFile::exists(path));
     }
 
     void deleteFileLineGoesWhateverTheOutcome()

@@ -121,6 +121,10 @@ class TestHelpWindows : public WindowsTest
 
     std::unique_ptr<XdgTree> tree;
     UrlRecorder desktop;
+    // Handed to the windows by a test, and so kept until cleanup() has
+    // destroyed them: the windows hold on to their tools.
+    const FakeClassesRoot unreadableRoot{{QStringLiteral(".htm\\shell\\open\\command!")}};
+    FakeProgramStarter starter;
 
     // Shows the box as the main window does, and runs `whileShown` in it.
     void showModal(QDialog *box, const std::function<void()> &whileShown)
@@ -330,9 +334,7 @@ private Q_SLOTS:
     // nothing starts.
     void anUnreadableAssociationIsAnError()
     {
-        const FakeClassesRoot root({QStringLiteral(".htm\\shell\\open\\command!")});
-        FakeProgramStarter starter;
-        QVERIFY(restartWindows({.classesRoot = &root, .programStarter = &starter}));
+        QVERIFY(restartWindows({.classesRoot = &unreadableRoot, .programStarter = &starter}));
         prompter.expectError(QStringLiteral("Invalid data type for ''"));
         OKRightDlg->Edit1DblClick();
         QVERIFY(starter.started.isEmpty());

@@ -183,6 +183,48 @@ private Q_SLOTS:
         QVERIFY2(madeAtEnd < 42 + 512 + 8 * 16 * 2, qPrintable(QString::number(madeAtEnd)));
     }
 
+    // What the caller's take throws comes out of inOrder once every thread
+    // has ended: the ones waiting for room ahead and the ones waiting for
+    // bytes are let go, and no work runs after it.
+    void aTakeThatThrowsEndsTheRunFirst_data()
+    {
+        QTest::addColumn<qint64>("bytes"); // 0: no bound on them
+        QTest::newRow("threads waiting for room ahead") << qint64(0);
+        QTest::newRow("threads waiting for bytes") << qint64(10);
+    }
+    void aTakeThatThrowsEndsTheRunFirst()
+    {
+        QFETCH(qint64, bytes);
+        std::atomic<int> running = 0;
+        std::atomic<int> made = 0;
+        int runningAtThrow = -1;
+        try {
+            platform::inOrder(
+                10000,
+                [&](qsizetype i, platform::BytesHeld &held) {
+                    held.hold(10); // with a bound of 10, one item at a time
+                    ++running;
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                    ++made;
+                    --running;
+                    return i;
+                },
+                [&](qsizetype i, qsizetype &&) {
+                    if (i == 40)
+                        throw ItemFailure(i);
+                },
+                {.items = 64, .bytes = bytes, .chunk = 4, .threads = 8});
+        } catch (const ItemFailure &failure) {
+            QCOMPARE(failure.item, 40);
+            runningAtThrow = running.load();
+        }
+        QCOMPARE(runningAtThrow, 0);
+        const int madeAtEnd = made.load();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QCOMPARE(made.load(), madeAtEnd);
+        QVERIFY2(madeAtEnd < 10000, qPrintable(QString::number(madeAtEnd)));
+    }
+
     void noItemRunsFurtherAheadThanAllowed()
     {
         const AheadLimits limits{.items = 100, .bytes = 0, .chunk = 10, .threads = 4};
@@ -263,6 +305,25 @@ private Q_SLOTS:
         QCOMPARE(result, QStringLiteral("listed"));
         QVERIFY(calledBack >= 1);
         QCOMPARE(calledBackOn, caller);
+    }
+
+    // Work aside that is never taken (the caller failed meanwhile) has ended
+    // by the time its Aside has: nothing writes to what the caller let go.
+    void workAsideNeverTakenEndsWithIt()
+    {
+        std::atomic<bool> started = false;
+        std::atomic<bool> running = false;
+        {
+            platform::Aside<void> job([&] {
+                started = true;
+                running = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                running = false;
+            });
+            while (!started.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        QVERIFY(!running.load());
     }
 
     void workAsideGivesBackWhatItThrew()

@@ -30,7 +30,9 @@ protected:
     // A new, empty site; the current directory comes back to where it was
     // when the site is removed.
     TestSite &makeSite();
-    // The windows, with the tools handed in place of the real ones.
+    // The windows, with the tools handed in place of the real ones. The
+    // windows hold on to them until endWindows(): a tool handed in must live
+    // that long (a member of the test, not a local of a test function).
     bool startWindows(bool showMainWindow = true, HandedTools tools = {});
     // The windows made again with other tools, the prompter's script kept.
     bool restartWindows(HandedTools tools, bool showMainWindow = true);

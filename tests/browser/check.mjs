@@ -13,27 +13,13 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSyn
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { check, expectEqual, expectOnPage, finish, launchBrowser, pathOf } from './harness.mjs';
 
 const writeSite = process.argv[2];
 const wizardSite = process.argv[3];
 if (!writeSite) {
   console.error('usage: node check.mjs WRITE_SITE_PROGRAM [WIZARD_SITE_PROGRAM]');
   process.exit(2);
-}
-
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const candidate = join(dir, name);
-      try {
-        execFileSync('test', ['-x', candidate]);
-        return candidate;
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
 // The fixture site: pages in a subfolder, names with spaces, letters outside
@@ -157,39 +143,13 @@ function wizard(kind) {
   return { saved, copies };
 }
 
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  try {
-    await body();
-    passed++;
-    console.log(`ok - ${name}`);
-  } catch (error) {
-    failed++;
-    console.log(`not ok - ${name}: ${error.message}`);
-  }
-}
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual);
-  const e = JSON.stringify(expected);
-  if (a !== e) throw new Error(`${what}: got ${a}, expected ${e}`);
-}
-
-const pathOf = (url) => decodeURIComponent(new URL(url).pathname);
-async function expectOnPage(page, expected) {
-  await page.waitForURL((url) => pathOf(url.href) === expected.path, { timeout: 5000 });
-  expectEqual(await page.textContent('#marker'), expected.marker, 'page shown');
-}
-
-const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync'];
 let browser;
 try {
   const full = generate('full', pages);
   const one = generate('one', [pages[1]]);
   const empty = generate('empty', []);
   const fromSub = generate('from sub', pages, sub);
-  browser = await chromium.launch({ executablePath: findChromium(), headless: true, args });
+  browser = await launchBrowser();
   const page = await browser.newPage();
   page.setDefaultTimeout(5000);
 
@@ -384,5 +344,4 @@ try {
   rmSync(root, { recursive: true, force: true });
 }
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 && passed > 0 ? 0 : 1);
+finish();

@@ -13,7 +13,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
+import { check, expectEqual, expectOnPage, finish, launchBrowser } from './harness.mjs';
 
 const make = process.argv[2];
 if (!make) {
@@ -66,42 +66,10 @@ const hub = pages[3];
 execFileSync(make, ['update', index.path, hub.path, '--titles', '--recursive'],
   { stdio: ['ignore', 'ignore', 'inherit'] });
 
-function findChromium() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const dir of (process.env.PATH ?? '').split(':')) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      try {
-        execFileSync('test', ['-x', join(dir, name)]);
-        return join(dir, name);
-      } catch {}
-    }
-  }
-  throw new Error('no chromium on PATH (set CHROMIUM)');
-}
-
-let passed = 0;
-let failed = 0;
-async function check(name, bodyOfCheck) {
-  try {
-    await bodyOfCheck();
-    passed++;
-    console.log(`ok - ${name}`);
-  } catch (error) {
-    failed++;
-    console.log(`not ok - ${name}: ${error.message}`);
-  }
-}
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual);
-  const e = JSON.stringify(expected);
-  if (a !== e) throw new Error(`${what}: got ${a}, expected ${e}`);
-}
-const pathOf = (url) => decodeURIComponent(new URL(url).pathname);
 
 let browser;
 try {
-  browser = await chromium.launch({ executablePath: findChromium(), headless: true,
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking'] });
+  browser = await launchBrowser();
   const page = await browser.newPage();
   page.setDefaultTimeout(5000);
   const errors = [];
@@ -109,10 +77,6 @@ try {
   const open = async (holder) => {
     await page.goto(pathToFileURL(holder.path).href);
     expectEqual(errors.splice(0), [], 'script errors');
-  };
-  const leadsTo = async (expected) => {
-    await page.waitForURL((url) => pathOf(url.href) === expected.path, { timeout: 5000 });
-    expectEqual(await page.textContent('#marker'), expected.marker, 'page shown');
   };
   const others = (holder, within) => pages.filter((p) => p !== holder && p.path.startsWith(within + '/'));
 
@@ -134,7 +98,7 @@ try {
       for (let i = 0; i < expected.length; i++) {
         await open(holder);
         await page.locator('a').nth(i).click();
-        await leadsTo(expected[i]);
+        await expectOnPage(page, expected[i]);
       }
     });
   }
@@ -145,7 +109,7 @@ try {
       await open(index);
       await page.selectOption('select[name="select763"]', { index: i + 1 });
       await page.click('input[value="Go to Article ..."]');
-      await leadsTo(expected[i]);
+      await expectOnPage(page, expected[i]);
     }
   });
 
@@ -154,7 +118,7 @@ try {
     for (let i = 0; i < expected.length; i++) {
       await open(hub);
       await page.selectOption('select[name="select763"]', { index: i + 1 });
-      await leadsTo(expected[i]);
+      await expectOnPage(page, expected[i]);
     }
   });
 
@@ -165,7 +129,7 @@ try {
     expectEqual(titles, expected.map((p) => p.title), 'MyTitles');
     for (let i = 0; i < urls.length; i++) {
       await page.goto(new URL(urls[i], pathToFileURL(index.path)).href);
-      await leadsTo(expected[i]);
+      await expectOnPage(page, expected[i]);
     }
   });
 } finally {
@@ -173,5 +137,4 @@ try {
   rmSync(root, { recursive: true, force: true });
 }
 
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 && passed > 0 ? 0 : 1);
+finish();

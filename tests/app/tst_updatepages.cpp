@@ -2,6 +2,7 @@
 #include "app/forms.h"
 #include "app/tform1.h"
 #include "chooser/tform2.h"
+#include "codemarkers.h"
 #include "scriptedprompter.h"
 #include "testsite.h"
 #include "ui/listbox.h"
@@ -17,13 +18,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
-
-namespace {
-
-const QByteArray kTocStart = "<!--start of toc code - Begin copying here!-->";
-const QByteArray kTocEnd = "<!-- End of code - Stop copying here!-->";
-
-} // namespace
 
 // Tools > "Update Code in Pages...": pages picked in the file dialog get
 // their code made again from the project the window holds.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "codemarkers.h"
 #include "filesizelimit.h"
 #include "makerun.h"
 #include "testsite.h"
@@ -12,15 +13,6 @@
 #include <utime.h>
 
 namespace {
-
-const QByteArray kTocStart = "<!--start of toc code - Begin copying here!-->";
-const QByteArray kTocEnd = "<!-- End of code - Stop copying here!-->";
-const QByteArray kHeadStart = "<!--start of head code - copy the text between these tags and the "
-                              "end of head code tags-->";
-const QByteArray kHeadEnd = "<!----end of head code - ---->";
-const QByteArray kBodyStart =
-    "<!--start of body code - copy the code between the start and end tags";
-const QByteArray kBodyEnd = "<!-- end of body code - stop copying body code here -->";
 
 // The pages of the site besides the one updated, which sorts after them.
 void writeSite(const TestSite &site)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "codemarkers.h"
 #include "makerun.h"
 #include "testsite.h"
 #include "writers/coderegions.h"
@@ -12,9 +13,6 @@
 #include <sys/types.h>
 
 namespace {
-
-const QByteArray kTocStart = "<!--start of toc code - Begin copying here!-->";
-const QByteArray kTocEnd = "<!-- End of code - Stop copying here!-->";
 
 // What a person at the desk sees: the lines the watch has printed so far.
 class Watch

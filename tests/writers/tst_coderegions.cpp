@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "codemarkers.h"
 #include "writers/coderegions.h"
 #include "writers/pageupdate.h"
 #include "writers/projectcode.h"
@@ -13,15 +14,6 @@ using writers::PageOutcome;
 using writers::RegionKind;
 
 namespace {
-
-const QByteArray kTocStart = "<!--start of toc code - Begin copying here!-->";
-const QByteArray kTocEnd = "<!-- End of code - Stop copying here!-->";
-const QByteArray kHeadStart = "<!--start of head code - copy the text between these tags and the "
-                              "end of head code tags-->";
-const QByteArray kHeadEnd = "<!----end of head code - ---->";
-const QByteArray kBodyStart =
-    "<!--start of body code - copy the code between the start and end tags";
-const QByteArray kBodyEnd = "<!-- end of body code - stop copying body code here -->";
 
 // A page's lines joined with the break.
 QByteArray page(const QList<QByteArray> &lines, const QByteArray &lineBreak = "\n")

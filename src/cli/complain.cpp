@@ -6,6 +6,7 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace cli {
@@ -34,6 +35,19 @@ int toldAndDone(const Finished &finished)
     if (!finished.error.isEmpty())
         complainLine(finished.error);
     return finished.status;
+}
+
+void writeOutput(const QString &output, const QByteArray &bytes)
+{
+    if (!output.isEmpty()) {
+        platform::writeFileBytes(output, bytes);
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"),
+                                      platform::systemReason(errno));
 }
 
 } // namespace cli

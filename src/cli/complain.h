@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -23,5 +24,8 @@ QString errorLine(const platform::PlatformError &error);
 // A command line that needs no work told: its output on standard output, its
 // error as one line on standard error; gives its exit status.
 int toldAndDone(const Finished &finished);
+// A command's result: `bytes` written to the file `output` by the program's
+// writer, or to standard output when `output` is empty; throws what failed.
+void writeOutput(const QString &output, const QByteArray &bytes);
 
 } // namespace cli

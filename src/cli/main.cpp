@@ -20,8 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <variant>
@@ -134,18 +132,10 @@ QString codeOf(const Request &request)
 // ending in CR LF, the last included.
 void writeOut(const Request &request, const QString &code)
 {
-    const platform::TextEncoding encoding = platform::TextEncoding::Utf8;
-    if (!request.output.isEmpty()) {
-        platform::writePaneTextFile(request.output, code, encoding);
-        return;
-    }
-    const QByteArray bytes =
-        platform::paneTextFileBytes(QStringLiteral("standard output"), code, encoding);
-    errno = 0;
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"),
-                                      platform::systemReason(errno));
+    const QString name =
+        request.output.isEmpty() ? QStringLiteral("standard output") : request.output;
+    cli::writeOutput(request.output,
+                     platform::paneTextFileBytes(name, code, platform::TextEncoding::Utf8));
 }
 
 } // namespace

@@ -15,9 +15,6 @@
 #include <QSet>
 #include <QUrl>
 
-#include <cerrno>
-#include <cstdio>
-
 namespace cli {
 
 namespace {
@@ -64,19 +61,6 @@ QByteArray encodedPath(const QString &path)
         out += QUrl::toPercentEncoding(segments[i]);
     }
     return out;
-}
-
-void writeOut(const QString &output, const QByteArray &bytes)
-{
-    if (!output.isEmpty()) {
-        platform::writeFileBytes(output, bytes);
-        return;
-    }
-    errno = 0;
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
-        std::fflush(stdout) != 0)
-        throw platform::PlatformError(QStringLiteral("Cannot write to standard output"),
-                                      platform::systemReason(errno));
 }
 
 } // namespace
@@ -135,7 +119,7 @@ int runSitemap(const QStringList &arguments)
             throw platform::PlatformError(
                 QStringLiteral("%1: the sitemap would be larger than the 50 MB a sitemap may be")
                     .arg(folder));
-        writeOut(request.output, xml);
+        writeOutput(request.output, xml);
         return 0;
     } catch (const platform::PlatformError &error) {
         complainLine(error);
